@@ -1,0 +1,174 @@
+#include "engine/assets/content.h"
+
+#include <fmt/format.h>
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "engine/assets/expansion.h"
+#include "engine/core/static.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uintmax_t kLargestFile = 64 << 20;
+constexpr int kLongestTemplateChain = 32;
+
+using Documents = std::map<std::string, std::shared_ptr<const Value>>;
+
+struct State {
+  std::vector<fs::path> folders;
+  /// Each path with the folder that holds it. Only plain files are listed, so no link leads outside.
+  std::map<std::string, size_t, std::less<>> files;
+  Documents sources, documents;
+  bool checking = false;
+};
+Static<State> state;
+
+void Scan(size_t folderIndex) {
+  const fs::path& folder = state.folders[folderIndex];
+  const size_t prefix = (folder / "").native().size();
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->is_regular_file(error) && !entry->is_symlink(error)) {
+      state.files.try_emplace(entry->path().native().substr(prefix), folderIndex);
+    }
+    error.clear();
+  }
+}
+
+std::vector<std::string> FoldersOf(const std::string& path) {
+  std::vector<std::string> folders;
+  for (size_t start = 0, slash = 0; (slash = path.find('/', start)) != std::string::npos; start = slash + 1) {
+    folders.push_back(path.substr(start, slash - start));
+  }
+  return folders;
+}
+
+bool Holds(const std::vector<std::string>& list, const std::string& item) { return std::ranges::count(list, item) > 0; }
+
+}  // namespace
+
+void Content::Mount(const fs::path& folder) {
+  state.folders.push_back(folder);
+  Scan(state.folders.size() - 1);
+}
+
+void Content::Rescan() {
+  state.files.clear();
+  state.sources.clear();
+  state.documents.clear();
+  for (size_t i = 0; i < state.folders.size(); ++i) Scan(i);
+}
+
+bool Content::Exists(std::string_view path) { return state.files.contains(path); }
+
+std::string Content::Locate(std::string_view name, std::string_view from, std::string_view extension) {
+  std::string file(name);
+  if (!file.ends_with(extension)) file += extension;
+  const std::string beside = (fs::path(from).parent_path() / file).lexically_normal();
+  if (Exists(beside)) return beside;
+  if (Exists(file)) return file;
+  if (beside.starts_with("../") || beside.starts_with('/')) {
+    throw ContentError(fmt::format("\"{}\" lies outside the content folder", name));
+  }
+  std::vector<std::string> neighbours;
+  for (const std::string& other : Matching(fs::path(beside).parent_path() / "*"))
+    neighbours.push_back(fs::path(other).filename());
+  throw ContentError::Unknown("there is no file", file, neighbours);
+}
+
+fs::path Content::OnDisk(std::string_view path) {
+  const auto file = state.files.find(path);
+  if (file == state.files.end()) throw ContentError(fmt::format("there is no file \"{}\"", path));
+  return state.folders[file->second] / path;
+}
+
+std::string Content::Read(std::string_view path) {
+  const fs::path file = OnDisk(path);
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size > kLargestFile) throw ContentError(fmt::format("{}: unreadable or too large", path));
+  std::string bytes(size, '\0');
+  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+    throw ContentError(fmt::format("{}: unreadable", path));
+  }
+  return bytes;
+}
+
+std::shared_ptr<const Value> Content::Source(const std::string& path) {
+  if (const auto known = state.sources.find(path); known != state.sources.end()) return known->second;
+  const std::string json = Read(path);
+  return state.sources[path] =
+             std::make_shared<Value>(ContentError::At(path, [&] { return Value::Parse(json, path); }));
+}
+
+std::shared_ptr<const Value> Content::Document(const std::string& path) {
+  if (const auto known = state.documents.find(path); known != state.documents.end()) return known->second;
+  return state.documents[path] = std::make_shared<Value>(ExpandFile(path));
+}
+
+void Content::Forget(std::string_view folder) {
+  const std::string prefix = std::string(folder) + "/";
+  for (Documents* kept : {&state.sources, &state.documents}) {
+    std::erase_if(*kept, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+  }
+}
+
+std::vector<std::string> Content::Files() {
+  std::vector<std::string> paths;
+  for (const auto& file : state.files) paths.push_back(file.first);
+  return paths;
+}
+
+std::vector<std::string> Content::Matching(const std::string& pattern) {
+  std::vector<std::string> paths;
+  for (const auto& file : state.files) {
+    if (fnmatch(pattern.c_str(), file.first.c_str(), FNM_PATHNAME) == 0) paths.push_back(file.first);
+  }
+  return paths;
+}
+
+std::vector<std::string> Content::LabelsOf(const std::string& path) {
+  std::vector<std::string> labels = FoldersOf(path);
+  if (!path.ends_with(".json")) return labels;
+  std::shared_ptr<const Value> source = Source(path);
+  // A file with parameters is only there to be included.
+  if (source->Find("params")) return labels;
+  ContentError::At(path, [&] {
+    for (int i = 0; i < kLongestTemplateChain && !source->Find("labels") && source->Find("template"); ++i) {
+      source = Source(LocateValue(source->At("template"), ".json"));
+    }
+    if (const Value* given = source->Find("labels")) {
+      for (const Value& label : given->AsList()) labels.push_back(label.String());
+    }
+  });
+  return labels;
+}
+
+std::vector<std::string> Content::Labelled(const std::vector<std::string>& labels, Join join) {
+  std::vector<std::string> candidates;
+  if (join == Join::Intersection) {
+    for (const auto& file : state.files) {
+      const auto liesIn = [&](const std::string& label) {
+        return file.first.find(label) != std::string::npos && Holds(FoldersOf(file.first), label);
+      };
+      if (std::ranges::any_of(labels, liesIn)) candidates.push_back(file.first);
+    }
+  }
+  if (candidates.empty()) candidates = Files();
+  std::erase_if(candidates, [&](const std::string& path) {
+    const std::vector<std::string> own = LabelsOf(path);
+    const auto carried = [&](const std::string& label) { return Holds(own, label); };
+    return join == Join::Union ? std::ranges::none_of(labels, carried) : !std::ranges::all_of(labels, carried);
+  });
+  return candidates;
+}
+
+bool Content::IsChecking() { return state.checking; }
+
+void Content::SetChecking(bool checking) { state.checking = checking; }

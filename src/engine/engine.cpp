@@ -1,0 +1,49 @@
+#include "engine/engine.h"
+
+#include "engine/assets/asset.h"
+#include "engine/assets/content.h"
+#include "engine/core/request.h"
+#include "engine/core/scene.h"
+#include "engine/core/scheduler.h"
+#include "engine/input/input.h"
+
+Engine::Engine(const std::filesystem::path& contentFolder) { Content::Mount(contentFolder); }
+
+Engine::~Engine() {
+  Close();
+  ResetStatics();
+}
+
+void Engine::Step() {
+  if (paused) return;
+  Clock::Advance();
+  InputFeed::Apply();
+  RequestState::DeliverFinished();
+  Scene::RunStarts();
+
+  Scene::RunPhysicsSteps();
+  RoutineTask::ResumeAll(Wait::Phase::Physics);
+
+  Scene::RunFrames();
+  DelayedCalls::RunDue();
+  RoutineTask::ResumeAll(Wait::Phase::Frame);
+
+  Scene::RunLateFrames();
+  RoutineTask::ResumeAll(Wait::Phase::EndOfFrame);
+  Scene::EndStep();
+}
+
+void Engine::SetPaused(bool pause) {
+  if (std::exchange(paused, pause) != pause) Scene::TellAll([&](Component& component) { component.OnPause(pause); });
+}
+
+void Engine::SetFocused(bool focus) {
+  Scene::TellAll([&](Component& component) { component.OnFocus(focus); });
+}
+
+void Engine::Close() {
+  if (std::exchange(closed, true)) return;
+  Scene::Close();
+  Assets::DisableAll();
+  RequestState::AbandonAll();
+}
