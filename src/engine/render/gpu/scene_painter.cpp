@@ -1,0 +1,148 @@
+#include "engine/render/gpu/scene_painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/camera.h"
+#include "engine/render/gpu/batcher.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+
+namespace {
+
+// The art's pixels from the bottom of the screen to its top, when nothing is scaled.
+constexpr float kUsualArtHeight = 1240;
+// Pictures that a second try brings up may want others in turn, but a frame has to end.
+constexpr int kMaxTries = 3;
+
+Vec2 SizeOf(const Surface& surface) { return {surface.width, surface.height}; }
+
+Batcher::View ViewOf(const Camera& camera, const Surface& surface) {
+  const Rect pixels = Rect::Between(camera.viewport.Min() * SizeOf(surface), camera.viewport.Max() * SizeOf(surface));
+  Mat4 toPixels = glm::translate(Mat4(1), Vec3(pixels.Centre(), 0));
+  toPixels = glm::scale(toPixels, Vec3(pixels.Size() / (2.0f * camera.HalfExtent()), 1));
+  toPixels = glm::rotate(toPixels, glm::radians(-camera.object->Angle()), Vec3(0, 0, 1));
+  toPixels = glm::translate(toPixels, -camera.object->Position());
+  const PixelBox viewport{RoundToInt(pixels.x), RoundToInt(pixels.y), RoundToInt(pixels.Max().x),
+                          RoundToInt(pixels.Max().y)};
+  return {toPixels, SizeOf(surface), viewport};
+}
+
+// Back to front.
+std::vector<Renderer*> RenderersSeenBy(const Camera& camera) {
+  struct Placed {
+    std::tuple<int, int, float> place;
+    Renderer* renderer;
+  };
+  const float cameraZ = camera.object->Position().z;
+  std::vector<Placed> seen;
+  for (const auto& [serial, renderer] : Renderer::Live()) {
+    const float z = renderer->object->Position().z;
+    if (!camera.layers.Has(renderer->object->layer) || !(z >= cameraZ)) continue;
+    seen.push_back({{renderer->sortingLayer.rank, renderer->order, -z}, renderer.Pointer()});
+  }
+  std::ranges::stable_sort(seen, {}, &Placed::place);
+  std::vector<Renderer*> renderers(seen.size());
+  std::ranges::transform(seen, renderers.begin(), &Placed::renderer);
+  return renderers;
+}
+
+/// Makes one mask of each set of sprite masks that some renderer is under.
+class MaskSets {
+ public:
+  MaskSets(const Camera& camera, Batcher& batcher) : camera(camera), batcher(batcher) {}
+
+  /// BatchState::kNoMask if none applies.
+  int For(const Renderer& renderer) {
+    if (renderer.maskInteraction == MaskInteraction::None) return BatchState::kNoMask;
+    std::vector<const SpriteMask*> masks;
+    for (const auto& [serial, mask] : SpriteMask::Live()) {
+      if (camera.layers.Has(mask->object->layer) && mask->Affects(renderer)) masks.push_back(mask.Pointer());
+    }
+    if (masks.empty()) return BatchState::kNoMask;
+    if (!made.contains(masks)) {
+      made[masks] = batcher.AddMask([&] {
+        for (const SpriteMask* mask : masks) mask->DrawShape(batcher);
+      });
+    }
+    return made[masks];
+  }
+
+ private:
+  const Camera& camera;
+  Batcher& batcher;
+  std::map<std::vector<const SpriteMask*>, int> made;
+};
+
+Ref<Camera> CameraFilming(const Picture& picture) {
+  for (const Ref<Camera> camera : Camera::All()) {
+    if (const auto texture = camera->Get<RenderTexture>(); texture && texture->Film() == picture) return camera;
+  }
+  return {};
+}
+
+}  // namespace
+
+void ScenePainter::Paint(Surface& screen, TextureCache::Patience patience) {
+  ++frame;
+  std::erase_if(films, [](const auto& item) { return item.first.use_count() == 1; });
+  textures.BeginFrame(patience, static_cast<float>(screen.height) / kUsualArtHeight);
+  screen.Clear({0, 0, 0, 1});
+  for (const Ref<Camera> camera : Camera::All()) {
+    if (!camera->targetSize) PaintCamera(*camera, screen);
+  }
+}
+
+void ScenePainter::PaintCamera(const Camera& camera, Surface& surface) {
+  if (!(camera.size > 0)) return;
+  CameraBatches batches;
+  for (int tries = 0; tries < kMaxTries; ++tries) {
+    const int64_t arrivals = textures.Arrivals();
+    batches = Collect(camera, surface);
+    textures.AwaitMissing();
+    if (textures.Arrivals() == arrivals) break;
+  }
+  if (camera.background) {
+    BatchDrawer::Fill(surface, ViewOf(camera, surface).viewport, *camera.background);
+  } else if (camera.targetSize) {
+    surface.Clear({0, 0, 0, 0});
+  }
+  drawer.Draw(batches, surface);
+}
+
+CameraBatches ScenePainter::Collect(const Camera& camera, const Surface& surface) {
+  Batcher batcher(ViewOf(camera, surface),
+                  [this](const Picture& picture, float scale) { return TextureFor(picture, scale); });
+  MaskSets masks(camera, batcher);
+  for (Renderer* renderer : RenderersSeenBy(camera)) {
+    const int mask = masks.For(*renderer);
+    if (mask == BatchState::kNoMask && renderer->maskInteraction == MaskInteraction::VisibleInside) continue;
+    const bool outside = mask != BatchState::kNoMask && renderer->maskInteraction == MaskInteraction::VisibleOutside;
+    batcher.BeginRenderer(renderer->object->WorldMatrix(), renderer->FullLook(), mask, outside);
+    Faults::Guard(renderer, [&] { renderer->Draw(batcher); });
+  }
+  return std::move(batcher).Finish();
+}
+
+const Texture* ScenePainter::TextureFor(const Picture& picture, float scale) {
+  if (!picture) return &textures.White();
+  if (picture.Source()->kind == PictureSource::Kind::Film) return FilmTexture(picture);
+  return textures.Find(picture.Source(), scale);
+}
+
+const Texture* ScenePainter::FilmTexture(const Picture& picture) {
+  Film& film = films[picture.Source()];
+  const Ref<Camera> camera = CameraFilming(picture);
+  if (camera && std::exchange(film.paintedIn, frame) != frame) {
+    // No more pixels than the screen could show of it.
+    const float scale = std::min(1.0f, Screen::Size().y / picture.Size().y);
+    const glm::ivec2 size = glm::max(glm::round(picture.Size() * scale), 1.0f);
+    // Out of reach while it is painted, so that a camera that sees its own film draws nothing there.
+    std::unique_ptr<Surface> surface = std::move(film.surface);
+    if (!surface || surface->width != size.x || surface->height != size.y) {
+      surface = std::make_unique<Surface>(Surface::Kind::Texture, size.x, size.y);
+    }
+    PaintCamera(*camera, *surface);
+    film.surface = std::move(surface);
+  }
+  return film.surface ? film.surface->Contents() : nullptr;
+}

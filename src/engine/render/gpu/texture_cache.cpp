@@ -1,0 +1,164 @@
+#include "engine/render/gpu/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Sizes come in levels, two to a doubling; level 0 is the picture's own size.
+constexpr float kLevelsPerDoubling = 2;
+constexpr int kLowestLevel = -10;
+// A raster may be stretched a little, and shrunk to half before filtering begins to skip pixels.
+constexpr float kStretchAllowed = 1.1f;
+constexpr int kSpareLevelsAllowed = 1;
+constexpr float kMaxRasterArea = 16e6;
+// Pictures up to this area start at full sharpness even if first seen tiny, as they are when a close-up grows open.
+constexpr float kSmallPictureArea = 2e6;
+
+// A size that is only passed through in an animation is not worth rasterising.
+constexpr int kSettleFrames = 4;
+constexpr int kOrphanFrames = 30;
+constexpr int kStaleVersionFrames = 600;
+// A short hitch is less ugly than pictures popping in one by one.
+constexpr auto kBriefWait = 120ms;
+
+float ScaleOf(int level) { return std::exp2(static_cast<float>(level) / kLevelsPerDoubling); }
+
+float ExactLevel(float scale) { return kLevelsPerDoubling * std::log2(scale); }
+
+int LevelFor(float scale) {
+  constexpr float kFarAboveAnyLimit = 1000;
+  if (!(scale > ScaleOf(kLowestLevel))) return kLowestLevel;
+  return static_cast<int>(std::ceil(ExactLevel(std::min(scale, kFarAboveAnyLimit) / kStretchAllowed)));
+}
+
+Raster WhiteRaster() {
+  Bitmap bitmap(1, 1);
+  bitmap.pixels.front() = ~0u;
+  return Raster(bitmap);
+}
+
+bool IsReady(const std::future<Raster>& raster) {
+  return raster.valid() && raster.wait_for(0s) != std::future_status::timeout;
+}
+
+}  // namespace
+
+TextureCache::TextureCache() : white(WhiteRaster()), maxSide(Texture::MaxSide()) {}
+
+void TextureCache::BeginFrame(Patience framePatience, float usualScale) {
+  patience = framePatience;
+  usualLevel = LevelFor(usualScale);
+  deadline = std::chrono::steady_clock::now() + kBriefWait;
+  ++frame;
+  missing.clear();
+  DropUnused();
+  for (auto& [source, entry] : entries) {
+    for (auto& [level, version] : entry.versions) {
+      if (IsReady(version.coming)) Receive(entry, version);
+    }
+  }
+}
+
+const Texture* TextureCache::Find(const SharedSource& source, float scale) {
+  Entry& entry = EntryOf(source);
+  entry.lastUsed = frame;
+  if (entry.broken) return nullptr;
+  const int wanted = std::min(LevelFor(scale), entry.topLevel);
+
+  // The smallest that is sharp enough, or else the largest.
+  auto best = entry.versions.end();
+  for (auto version = entry.versions.begin(); version != entry.versions.end(); ++version) {
+    if (!version->second.texture) continue;
+    best = version;
+    if (version->first >= wanted) break;
+  }
+  const bool found = best != entry.versions.end();
+  if (!found || best->first < wanted || best->first > wanted + kSpareLevelsAllowed) {
+    Want(entry, wanted, found);
+    if (const Texture* madeAtOnce = entry.versions[wanted].texture.get()) return madeAtOnce;
+  }
+  if (!found) return nullptr;
+  best->second.lastWanted = frame;
+  return best->second.texture.get();
+}
+
+void TextureCache::AwaitMissing() {
+  for (Entry* entry : std::exchange(missing, {})) {
+    for (auto& [level, version] : entry->versions) {
+      if (!version.coming.valid()) continue;
+      if (patience == Patience::Brief && version.coming.wait_until(deadline) == std::future_status::timeout) continue;
+      Receive(*entry, version);
+    }
+  }
+}
+
+TextureCache::Entry& TextureCache::EntryOf(const SharedSource& source) {
+  const auto [place, isNew] = entries.try_emplace(source.get());
+  Entry& entry = place->second;
+  if (!isNew) return entry;
+  const Vec2 size = source->size;
+  float topScale =
+      std::min(static_cast<float>(maxSide) / std::max(size.x, size.y), std::sqrt(kMaxRasterArea / (size.x * size.y)));
+  if (source->kind == PictureSource::Kind::Pixels) topScale = std::min(topScale, 1.0f);
+  entry.source = source;
+  entry.topLevel = static_cast<int>(std::floor(ExactLevel(topScale)));
+  return entry;
+}
+
+void TextureCache::Want(Entry& entry, int level, bool hasStandIn) {
+  Version& version = entry.versions[level];
+  if (version.lastWanted < frame - 1) version.wantedSince = frame;
+  version.lastWanted = frame;
+
+  const PictureSource& source = *entry.source;
+  if (source.kind == PictureSource::Kind::Pixels) return Start(entry, level);
+  const bool complete = patience == Patience::Complete;
+  if (complete || !hasStandIn) missing.push_back(&entry);
+  if (complete || (hasStandIn && frame - version.wantedSince >= kSettleFrames)) return Start(entry, level);
+
+  const bool anyComing = std::ranges::any_of(entry.versions, [](const auto& v) { return v.second.coming.valid(); });
+  if (hasStandIn || anyComing) return;
+  const bool isSmall = source.size.x * source.size.y <= kSmallPictureArea;
+  Start(entry, isSmall ? std::clamp(usualLevel, level, entry.topLevel) : level);
+}
+
+void TextureCache::Start(Entry& entry, int level) {
+  Version& version = entry.versions[level];
+  if (version.coming.valid()) return;
+  version.lastWanted = frame;
+  const Vec2 size = entry.source->size * ScaleOf(level);
+  const int width = std::clamp(static_cast<int>(std::lround(size.x)), 1, maxSide);
+  const int height = std::clamp(static_cast<int>(std::lround(size.y)), 1, maxSide);
+  if (entry.source->kind == PictureSource::Kind::Pixels) {
+    version.texture = std::make_unique<Texture>(Raster(entry.source->Rasterise(width, height)));
+  } else {
+    version.coming = workers.Start(entry.source, width, height);
+  }
+}
+
+void TextureCache::Receive(Entry& entry, Version& version) {
+  try {
+    version.texture = std::make_unique<Texture>(version.coming.get());
+    ++arrivals;
+  } catch (const PictureError& error) {
+    if (!std::exchange(entry.broken, true)) Faults::Report(nullptr, entry.source->path + ": " + error.what());
+  }
+}
+
+void TextureCache::DropUnused() {
+  std::erase_if(entries, [this](const auto& item) {
+    return item.second.source.use_count() == 1 && frame - item.second.lastUsed > kOrphanFrames;
+  });
+  // Measured from the picture's last use, so that a hidden picture keeps the size it was last seen at.
+  for (auto& [source, entry] : entries) {
+    std::erase_if(entry.versions, [lastUsed = entry.lastUsed](const auto& item) {
+      return lastUsed - item.second.lastWanted > kStaleVersionFrames;
+    });
+  }
+}

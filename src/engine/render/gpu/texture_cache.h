@@ -1,0 +1,70 @@
+// Keeps each picture on the graphics card at the sizes it is being drawn at.
+#pragma once
+
+#include <chrono>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/gpu/texture.h"
+#include "engine/render/pictures/picture_source.h"
+#include "engine/render/pictures/raster_workers.h"
+
+/// Vector pictures are rasterised on worker threads; until a size is ready the nearest other one stands in. A picture
+/// leaves the card soon after the last Picture of it is gone.
+class TextureCache {
+ public:
+  /// How long a frame holds out for the sizes it wants.
+  enum class Patience {
+    Brief,     ///< A moment, and only for pictures that have no size at all yet.
+    Complete,  ///< For everything.
+  };
+
+  TextureCache();
+
+  /// `usualScale` is the pixels on screen that a pixel of art gets when nothing is scaled.
+  void BeginFrame(Patience framePatience, float usualScale);
+  /// The best there is for drawing at `scale` screen pixels to a picture pixel; null if there is nothing yet.
+  const Texture* Find(const SharedSource& source, float scale);
+  /// Waits for what Find lacked in this frame.
+  void AwaitMissing();
+  /// Grows whenever a raster comes in: what was collected before may now look better.
+  int64_t Arrivals() const { return arrivals; }
+
+  const Texture& White() const { return white; }
+
+ private:
+  /// One size of one picture.
+  struct Version {
+    std::unique_ptr<Texture> texture;
+    std::future<Raster> coming;
+    int64_t wantedSince = 0;
+    int64_t lastWanted = -1;
+  };
+  struct Entry {
+    SharedSource source;
+    std::map<int, Version> versions;  ///< By level: see LevelFor.
+    int topLevel = 0;
+    int64_t lastUsed = 0;
+    bool broken = false;
+  };
+
+  Entry& EntryOf(const SharedSource& source);
+  void Want(Entry& entry, int level, bool hasStandIn);
+  void Start(Entry& entry, int level);
+  void Receive(Entry& entry, Version& version);
+  void DropUnused();
+
+  Texture white;
+  int maxSide;
+  Patience patience = Patience::Brief;
+  int usualLevel = 0;
+  int64_t frame = 0;
+  int64_t arrivals = 0;
+  std::chrono::steady_clock::time_point deadline;
+  std::unordered_map<const PictureSource*, Entry> entries;
+  std::vector<Entry*> missing;
+  RasterWorkers workers;
+};

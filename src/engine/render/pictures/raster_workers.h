@@ -1,0 +1,29 @@
+// The threads that rasterise pictures, so that the game goes on meanwhile.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/render/pictures/picture_source.h"
+#include "engine/render/pictures/raster.h"
+
+/// Work that has not begun when this is destroyed is dropped.
+class RasterWorkers {
+ public:
+  RasterWorkers();
+
+  /// The result holds a PictureError if the picture cannot be painted.
+  std::future<Raster> Start(SharedSource source, int width, int height);
+
+ private:
+  void Work(const std::stop_token& stop);
+
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::deque<std::packaged_task<Raster()>> jobs;
+  std::vector<std::jthread> threads;  // Last, so that they end before what they use.
+};

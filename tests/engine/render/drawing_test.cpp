@@ -1,0 +1,200 @@
+// What reaches the screen, read back pixel by pixel.
+#include "support/drawing_test.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+
+namespace {
+
+class RenderTest : public DrawingTest {
+ protected:
+  template <class T = Sprite>
+  Ref<T> Put(std::string_view fields, Vec3 position = {0, 0, 0}) {
+    const auto made = Make(fmt::format(R"({{"components": {{"{}": {{{}}}}}}})", TypeName(typeid(T)), fields));
+    made->SetPosition(position);
+    return made->template Get<T>();
+  }
+  Color ShotAt(float x, float y) {
+    Shoot();
+    return At(x, y);
+  }
+};
+
+TEST_F(RenderTest, SortsByLayerThenOrderThenDepthThenAge) {
+  const auto red = Put(R"("size": 2, "color": "#ff0000")");
+  const auto green = Put(R"("size": 2, "color": "#00ff00")");
+  red->SetEnabled(false);
+  red->SetEnabled(true);
+  EXPECT_THAT(ShotAt(0, 0), LooksLike(kGreen));
+  red->object->SetPosition({0, 0, -1});
+  EXPECT_THAT(ShotAt(0, 0), LooksLike(kRed));
+  green->order = 1;
+  EXPECT_THAT(ShotAt(0, 0), LooksLike(kGreen));
+  red->SetSortingLayer("UI");
+  EXPECT_THAT(ShotAt(0, 0), LooksLike(kRed));
+  red->object->SetPosition({0, 0, -11});
+  EXPECT_THAT(ShotAt(0, 0), LooksLike(kGreen)) << "behind the camera";
+}
+
+TEST_F(RenderTest, PlacesFlipsAndCutsPictures) {
+  Put(R"("image": "gallery/shapes.svg#quarters")", {-8, 0, 0});
+  const auto flipped = Put(R"("image": "gallery/shapes.svg#quarters", "flipX": true, "pivot": [0, 0], "size": [4, 2])");
+  Put(R"("image": {"file": "gallery/shapes.svg#quarters", "cells": [2, 2], "cell": 2})", {2, 0, 0});
+  Put(R"("image": {"file": "gallery/shapes.svg#quarters", "polygon": [[0, 0], [200, 0], [0, 200]]})", {6, 0, 0});
+  Shoot();
+  EXPECT_THAT(At(-8.5, 0.5), LooksLike(kRed));
+  EXPECT_THAT(At(-7.5, 0.5), LooksLike(kGreen));
+  EXPECT_THAT(At(-8.5, -0.5), LooksLike(kBlue));
+  EXPECT_THAT(At(-6.5, 0), LooksLike(kBlack)) << "the next picture of the file";
+  EXPECT_THAT(At(-1, 1.5), LooksLike(kRed));
+  EXPECT_EQ(flipped->Bounds(), (Rect{-4, 0, 4, 2}));
+  EXPECT_THAT(At(2, 0), LooksLike(kBlue));
+  EXPECT_THAT(At(6.3, 0.8), LooksLike(kGreen));
+  EXPECT_THAT(At(6.5, -0.5), LooksLike(kBlack));
+}
+
+TEST_F(RenderTest, TilesMeetWithoutSeamsAndTurnedOnesHaveSmoothEdges) {
+  constexpr auto kWhiteTile =
+      R"("image": {"file": "gallery/shapes.svg#quarters", "rect": [110, 110, 80, 80]}, "size": 2)";
+  Put(kWhiteTile, {-6.02f, 0, 0});
+  Put(kWhiteTile, {-4.02f, 0, 0});
+  Put(kWhiteTile, {5, 0, 0})->object->SetAngle(10);
+  Shoot();
+  int partlyCovered = 0;
+  for (float x = -0.8f; x < 0.8f; x += 0.05f) {
+    EXPECT_THAT(At(x - 5, 0), LooksLike(kWhite));
+    partlyCovered += At(5 + x, 1).r > 0.2f && At(5 + x, 1).r < 0.8f;
+  }
+  EXPECT_GE(partlyCovered, 2);
+}
+
+TEST_F(RenderTest, LargePicturesLoseNothingToTrimming) {
+  WriteContent("large.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="1000">
+    <path d="M0 500h2000v500H0z" fill="#f00"/><path d="M1500 100h30v30h-30z" fill="#0f0"/></svg>)");
+  Put(R"("size": 30, "color": "#0000ff")");
+  const auto large = Put(R"("image": "large.svg")");
+  Shoot();
+  EXPECT_THAT(At(5.15, 3.85), LooksLike(kGreen));
+  EXPECT_THAT(At(0, 3), LooksLike(kBlue));
+  for (float x = -9.98f; x < 10; x += 0.05f) ASSERT_THAT(At(x, x / 4.2f - 2.6f), LooksLike(kRed)) << x;
+  large->SetAlpha(0.5f);
+  EXPECT_THAT(ShotAt(0, -3), LooksLike(Color{0.5f, 0, 0.5f})) << "opaque parts fade too";
+}
+
+TEST_F(RenderTest, ASharedMaterialShowsOnAllItsUsersAndAnOwnLookOnOne) {
+  WriteContent("fade.json", R"({"class": "Material"})");
+  const auto left = Put(R"("image": "gallery/shapes.svg#disc", "material": "fade", "color": "#ff0000")", {-3, 0, 0});
+  const auto right = Put(R"("image": "gallery/shapes.svg#disc", "material": "fade", "color": "#ff0000")", {3, 0, 0});
+  left->object->SetLocalScale(2);
+  left->look.SetFloat("outlineValue", 1);
+  left->look.outlineColor = kGreen;
+  right->look.SetFloat("_EffectAmount", 1);
+  left->material->color.a = 0.5f;
+  Shoot();
+  EXPECT_THAT(At(-3, 0), LooksLike(Color{0.5f, 0, 0}));
+  EXPECT_THAT(At(-5.08f, 0), LooksLike(Color{0, 0.5f, 0}));
+  EXPECT_THAT(At(3, 0), LooksLike(Color{0.15f, 0.15f, 0.15f}));
+  EXPECT_THAT(At(4.08f, 0), LooksLike(kBlack));
+  EXPECT_THROW(left->look.SetFloat("outline", 1), std::invalid_argument);
+}
+
+TEST_F(RenderTest, SpriteMasksActOnTheOrdersOfTheirRange) {
+  Put<SpriteMask>(R"("image": "gallery/shapes.svg#disc", "backOrder": 0, "frontOrder": 2)", {-5, 0, 0});
+  Put<SpriteMask>(R"("image": "gallery/shapes.svg#disc", "backOrder": 0, "frontOrder": 4)", {5, 0, 0});
+  Put(R"("size": 20, "color": "#ff0000", "order": 1, "maskInteraction": "VisibleOutside")");
+  Put(R"("size": 20, "color": "#00ff00", "order": 2, "maskInteraction": "VisibleInside")");
+  Put(R"("size": 20, "color": "#0000ff", "order": 3, "maskInteraction": "VisibleInside")");
+  Put(R"("size": 20, "order": 5, "maskInteraction": "VisibleInside")");
+  Shoot();
+  EXPECT_THAT(At(-5, 0), LooksLike(kGreen));
+  EXPECT_THAT(At(5, 0), LooksLike(kBlue));
+  EXPECT_THAT(At(5.9f, 0.9f), LooksLike(kRed));
+}
+
+TEST_F(RenderTest, ClipsAndSoftMasksNestAndEndWithTheirRenderer) {
+  struct Clipped : Renderer {
+    void Draw(DrawList& list) override {
+      list.PushClip({-4, -4, 4, 8});
+      list.PushMask(Picture::Load("gallery/shapes.svg#disc"), {-3, -3, 6, 6}, 0.5f);
+      list.Draw({}, {-9, -4, 18, 8}, kRed);
+      list.PopMask();
+      list.Draw({}, {-9, -4, 18, 1}, kGreen);
+    }
+  };
+  SceneObject::Create("Clipped")->Add<Clipped>();
+  Put(R"("size": 1, "color": "#0000ff")", {8, 0, 0});
+  Shoot();
+  EXPECT_THAT(At(-1, 0), LooksLike(Color{0.5f, 0, 0}));
+  EXPECT_THAT(At(-3.5f, -3.5f), LooksLike(kGreen));
+  EXPECT_THAT(At(8, 0), LooksLike(kBlue));
+  for (const Vec2& hidden : {Vec2(1, 0), Vec2(-2.7f, 2.7f), Vec2(-5, -3.5f)})
+    EXPECT_THAT(At(hidden.x, hidden.y), LooksLike(kBlack));
+}
+
+TEST_F(RenderTest, CamerasKeepToTheirLayersAndViewports) {
+  camera->layers = LayerMask::Of("Default");
+  const auto inset = Put<Camera>(
+      R"("size": 1, "order": 1, "viewport": [0.5, 0.5, 0.5, 0.5], "layers": ["UI"], "background": "#0000ff")",
+      {0, 0, -10});
+  Put(R"("size": [1, 40], "color": "#ff0000")")->object->layer = LayerNamed("UI");
+  Put(R"("size": [40, 8], "color": "#00ff00")");
+  Shoot();
+  EXPECT_THAT(At(5, 2), LooksLike(kRed));
+  EXPECT_THAT(At(5, -2), LooksLike(kGreen));
+  EXPECT_THAT(At(9, 2), LooksLike(kBlue));
+  inset->background.reset();
+  EXPECT_THAT(ShotAt(9, 2), LooksLike(kGreen));
+}
+
+TEST_F(RenderTest, AFilmIsCurrentInTheFirstFrameAndStaysWhenItsCameraStops) {
+  const auto studio =
+      Make(R"({"position": [50, 0, -10], "components": {"Camera": {"size": 1}, "RenderTexture": {"size": [64, 64]}}})");
+  const Picture film = studio->Get<RenderTexture>()->Film();
+  const auto model = Put(R"("image": "gallery/shapes.svg#quarters")", {50, 0, 0});
+  Put(R"("size": 4)")->image = film;
+  Put(R"("size": 0.1)", {50, 0, 0})->image = film;  // The camera sees its own film.
+  Shoot();
+  EXPECT_THAT(At(-1, 1), LooksLike(kRed));
+  EXPECT_THAT(At(-1, -1), LooksLike(kBlue));
+  studio->SetActive(false);
+  model->SetEnabled(false);
+  EXPECT_THAT(ShotAt(-1, 1), LooksLike(kRed));
+}
+
+TEST_F(RenderTest, LinesFollowTheirPointsAndGradient) {
+  const auto line = Put<LineRenderer>(
+      R"("points": [[-4, 0], [0, 0], [0, 0], [2, 0], [4, 0], [4, 4]], "width": 1, "gradient": ["#ff0000", "#0000ff"])");
+  Shoot();
+  EXPECT_THAT(At(-4.3f, 0), LooksLike(kRed));
+  EXPECT_THAT(At(2, 0.3f), LooksLike(Color{0.5f, 0, 0.5f}));
+  EXPECT_THAT(At(2, 0.7f), LooksLike(kBlack));
+  line->Simplify(0);
+  EXPECT_THAT(line->points, testing::ElementsAre(Vec3(-4, 0, 0), Vec3(4, 0, 0), Vec3(4, 4, 0)));
+}
+
+TEST_F(RenderTest, ParticlesFlyAtTheSimulationsSpeedAndOutliveAStop) {
+  const auto particles =
+      Put<Particles>(R"("rate": 1, "life": 4, "direction": 0, "speed": 2, "size": 1, "simulationSpeed": 2)");
+  Pass(0.25);
+  particles->Stop();
+  Pass(0.75);
+  Shoot();
+  EXPECT_THAT(At(4, 0), LooksLike(kWhite));
+  EXPECT_THAT(At(2, 0), LooksLike(kBlack));
+  Pass(1.5);
+  EXPECT_FALSE(particles->IsPlaying());
+}
+
+TEST_F(RenderTest, APictureThatTheRasteriserRefusesIsOneFaultAndTheRestIsDrawn) {
+  WriteContent("twice.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><g id="a" id="b"/></svg>)");
+  Put(R"("image": "twice.svg")");
+  Put(R"("size": 1, "color": "#ff0000")");
+  Shoot();
+  EXPECT_THAT(ShotAt(0, 0), LooksLike(kRed));
+  EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("twice.svg")));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// Pictures, meshes and the window's pace: all that works without drawing.
+#include "engine/render/picture.h"
+
+#include "engine/render/mesh.h"
+#include "engine/render/pictures/bitmap.h"
+#include "engine/render/pictures/picture_source.h"
+#include "engine/render/sprite.h"
+#include "engine/render/window/step_pacer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using PictureTest = EngineTest;
+using MeshTest = EngineTest;
+
+TEST_F(PictureTest, BadPicturesAreRefusedWithTheirCause) {
+  const std::string png = Bitmap(40, 40).EncodePng();
+  WriteContent("cut.png", png.substr(0, 50));
+  WriteContent("huge.png", std::string(png).replace(16, 4, "\x7f\x7f\x7f\x7f"));
+  WriteContent("cut.jpg", "\xff\xd8\xff\xe0");
+  WriteContent("cut.svg", "<svg width='5' height='5'>\n<g>");
+  WriteContent("huge.svg", "<svg width='90000' height='5'/>");
+  WriteContent("sizeless.svg", "<svg/>");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("nowhere.svg")", "there is no file"},
+      {R"("../../secret.png")", "outside the content folder"},
+      {R"("cut.png")", "cut.png: the picture is damaged"},
+      {R"("huge.png")", "sides must be"},
+      {R"("cut.jpg")", "cut short"},
+      {R"("cut.svg")", "cut.svg: line 2"},
+      {R"("huge.svg")", "sides must be"},
+      {R"("sizeless.svg")", "sides must be"},
+      {R"("gallery/shapes.svg#moon")", "id=\"moon\""},
+      {R"({"file": "gallery/shapes.svg", "cells": [2, 2], "cell": 4})", "no cell 4"},
+      {R"({"file": "gallery/shapes.svg", "rect": [900, 0, 9, 9]})", "outside the picture"},
+      {R"({"rect": [0, 0, 9, 9]})", "no picture to cut"}};
+  for (const auto& [image, cause] : cases) {
+    const std::string json = fmt::format(R"({{"components": {{"Sprite": {{"image": {}}}}}}})", image);
+    EXPECT_THAT([&] { Make(json); }, ThrowsMessage<ContentError>(HasSubstr(cause))) << image;
+  }
+  EXPECT_FALSE(Picture::Decode("<html>Not found</html>"));
+}
+
+TEST_F(PictureTest, PngKeepsColourAndTransparency) {
+  Bitmap bitmap(2, 1);
+  bitmap.pixels = {0xff102030, 0x80800000};
+  EXPECT_EQ(Picture::Decode(bitmap.EncodePng()).ToBitmap().pixels, bitmap.pixels);
+}
+
+TEST_F(PictureTest, IsSharedWhileUsedAndReleasedWithItsLastUser) {
+  const auto user = Make(R"({"components": {"Sprite": {"image": "gallery/shapes.svg#star"}}})");
+  const std::weak_ptr<const PictureSource> source = user->Get<Sprite>()->image.Source();
+  EXPECT_EQ(Picture::Load("gallery/shapes.svg#star").Source(), source.lock());
+  user->Destroy();
+  Step();
+  EXPECT_TRUE(source.expired());
+}
+
+TEST_F(MeshTest, ARayReportsThePlaceInThePictureOfTheNearestMesh) {
+  const auto far = Make(R"({"position": [0, 0, 5], "components": {"Mesh": {"size": [20, 20]}}})");
+  const auto page = Make(R"({"position": [1, 0, 0], "scale": 2, "components": {"Mesh": {"rows": [
+      [[-2, -1, 0], [0, -1, 1], [1, -1, 0]], [[-2, 1, 0], [0, 1, 1], [1, 1, 0]]]}}})");
+  const Vec3 from(2, 1, -10);
+  const MeshHit hit = Mesh::Raycast(from, {0, 0, 3});
+  EXPECT_EQ(hit.mesh, page->Get<Mesh>());
+  EXPECT_LT(Distance2D(hit.uv, {0.75f, 0.75f}), 1e-4);
+  EXPECT_NEAR(hit.distance, 11, 1e-4);
+  EXPECT_LT(Distance(hit.mesh->PointAt(hit.uv), hit.point), 1e-4);
+  EXPECT_FALSE(Mesh::Raycast(from, {0, 0, 1}, 10.5f));
+  EXPECT_FALSE(Mesh::Raycast(from, {0, 0, -1}));
+  page->SetActive(false);
+  EXPECT_EQ(Mesh::Raycast(from, {0, 0, 1}).mesh, far->Get<Mesh>());
+}
+
+TEST(StepPacerTest, GivesSixtyStepsASecondOnAnyDisplayAndGivesUpOnAStall) {
+  for (const int rate : {20, 30, 50, 60, 75, 144, 1000}) {
+    StepPacer pacer;
+    int steps = 0;
+    for (int frame = 0; frame < rate * 10; ++frame) steps += pacer.StepsAfter(1.0 / rate);
+    EXPECT_NEAR(steps, 600, 2) << rate;
+  }
+  StepPacer pacer;
+  for (int frame = 0; frame < 100; ++frame) ASSERT_EQ(pacer.StepsAfter(1.0 / 60 + (frame % 2 ? 0.002 : -0.002)), 1);
+  EXPECT_EQ(pacer.StepsAfter(3), StepPacer::kMaxSteps);
+  EXPECT_EQ(pacer.StepsAfter(0), 0);
+}
+
+}  // namespace
