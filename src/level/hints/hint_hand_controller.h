@@ -1,0 +1,97 @@
+// HintHandController: the hand that acts out the next step. There are three: this object, for the scene, one over the
+// inventory bar and one over the interface. The first child of each carries the animator with the gestures.
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/easing.h"
+#include "engine/core/component.h"
+
+class InteractableCollection;
+class InventoryObjectCollection;
+enum class ConditionEvent;
+
+class HintHandController : public Component {
+ public:
+  enum class HandAnimationStates { Default, TapLoop, TapSingle, ZoomIn, Erase, ZoomOut, ZoomOutLoop, DragIn, DragOut };
+
+  struct Target {
+    Vec3 position{0};
+    bool isAssetBar = false;
+  };
+
+  static void Describe(ClassInfo<HintHandController>& info);
+  static inline Instance<HintHandController> instance;
+
+  void Validate() override;
+  void OnCreate() override;
+  void OnStart() override;
+  /// For each level, once its content is in.
+  void Setup();
+  /// No hint is shown from now until the next level.
+  void LevelFinished() { disableHintCompletely = true; }
+
+  /// False when there is no gesture for that event. A hand that is held back shows the hint once it is let go.
+  bool ShowHint(ConditionEvent conditionEvent, const std::vector<std::string>& interactableNames);
+  void ShowPointerClickOnPosition(Ref<SceneObject> posObject, bool loop, bool ui);
+  /// Taps a world position. To be run on this component.
+  Routine HandCollectedAnimation(Vec3 position);
+  void StartKeypadHint(const std::string& interactableName);
+  void RepeatHint();
+
+  void StopHint();
+  void StopAndHoldHint();
+  void AllowHint();
+  void HintFinished();
+  void ResetHintRepeatCounter() { repeatHintCounter = 0; }
+
+  bool isHintActive() const { return hintActive; }
+  bool IsHintEnabled() const { return hintHandEnabled && !disableHintCompletely; }
+  bool canShowHintOnIt(const std::string& interactableName) const;
+  /// With `inventoryFirst`, an item's slot in the bar goes before a thing of the same name in the scene.
+  std::optional<Target> FindInteractablePosition(const std::string& interactableName, bool inventoryFirst) const;
+  /// Whether the camera may zoom in on it for a hint.
+  bool isZoomable(const std::string& interactableName, bool isDrag) const;
+
+  // What the hand can point at. Adding twice needs removing twice.
+  void AddInteractableCollection(Ref<InteractableCollection> collection);
+  void RemoveInteractableCollection(Ref<InteractableCollection> collection);
+  void AddInventoryCollection(Ref<InventoryObjectCollection> collection);
+  void RemoveInventoryCollection(Ref<InventoryObjectCollection> collection);
+
+  std::vector<Ref<InteractableCollection>> interactableCollections;
+  std::vector<Ref<InventoryObjectCollection>> inventoryCollections;
+  Ref<SceneObject> assetBarHand, uiHand;
+
+ private:
+  struct Tap;
+
+  /// Empty for the events that the puzzles hint themselves.
+  Routine GestureFor(ConditionEvent conditionEvent, const std::string& name, const std::string& targetName);
+  Routine TapOn(std::string name, Tap tap);
+  Routine DragOnto(std::string name, std::string targetName);
+  Routine RubOn(std::string name, std::string targetName);
+  Routine PointerClickOnPosition(Ref<SceneObject> posObject, bool loop, bool ui);
+  Routine MoveTransform(Vec3 start, Vec3 end, float time, Easing type);
+  Routine Hold(Ref<SceneObject> hand, HandAnimationStates state, float seconds);
+  Routine SearchAgainSoon();
+  Routine RepeatInTutorial();
+  Routine StartStandardHintAfterEnable(ConditionEvent conditionEvent);
+
+  void SetState(Ref<SceneObject> hand, HandAnimationStates state) const;
+  void Park(Ref<SceneObject> hand) const;
+  void EndGesture(Ref<SceneObject> hand);
+  /// What both kinds of stop share.
+  void HideHands();
+
+  std::string animatorParameter = "animIndex";
+  /// Where hidden hands wait.
+  Vec3 inactivePosition{1000, 1000, 0};
+
+  bool hintActive = false;
+  bool hintHandEnabled = true;
+  bool disableHintCompletely = false;
+  /// Gestures since a task collection was last finished.
+  int repeatHintCounter = 0;
+  RoutineHandle gesture, glide, repeatTimer, deferredStart;
+};
