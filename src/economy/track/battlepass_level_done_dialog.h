@@ -1,0 +1,30 @@
+// The end of a level for players who have the reward track: the marker moves on and the level's rewards unlock.
+#pragma once
+
+#include "economy/track/battle_pass_track.h"
+#include "ui/dialogs/level_done_dialog.h"
+
+class BattlepassLevelDoneDialog : public BattlePassTrack {
+ public:
+  static void Describe(ClassInfo<BattlepassLevelDoneDialog>& info);
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void SetLevelProgress();
+  void ContinueButtonClicked();
+  void ShowInterstitial();
+  void FixHelpDialog();
+
+  static inline Static<LevelDoneDialog::LevelDoneState> levelDoneState;
+
+ private:
+  void AnimateUnlock(int fieldIndex);
+  Routine MoveMarker(int fieldIndex);
+  Routine Glow();
+  void ShowGlow(bool shown);
+  void FinishTutorial();
+
+  Ref<SceneObject> blockPanel, particlesObject;
+  bool soundsOn = true;
+  bool showingTutorial = false;
+};
