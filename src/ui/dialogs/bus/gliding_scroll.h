@@ -1,0 +1,43 @@
+// GlidingScroll: moves a scroll view a card at a time, for its arrows and to keep the focused button in view.
+#pragma once
+
+#include "engine/core/component.h"
+
+class Box;
+class ButtonAction;
+class ScrollBar;
+
+/// It sits on the scroll view. The level list, the language list and the shop's rows derive from it.
+class GlidingScroll : public Component {
+ public:
+  enum class Axis { Horizontal, Vertical };
+
+  static void Describe(ClassInfo<GlidingScroll>& info);
+
+  void OnEnable() override;
+
+  void Increment() { GlideBy(1); }
+  void Decrement() { GlideBy(-1); }
+  void IncrementForSelection() { Increment(); }
+  void DecrementForSelection() { Decrement(); }
+  /// `forward` is to the right in a row and downwards in a column.
+  void MoveWhenCardNotVisible(bool forward, Ref<ButtonAction> button);
+  void CalculateStepForScroll();
+  Routine LerpScroll(float endValue, float time);
+
+ protected:
+  /// `pitch` is the distance from one card to the next.
+  GlidingScroll(Axis along, float pitch) : axis(along), cardPitch(pitch) {}
+  void GlideBy(int cards);
+
+  Ref<ScrollBar> scrollBar;
+  Ref<Box> contentCoins;
+  /// One card, as a share of the bar.
+  float step = 0.1f;
+
+ private:
+  Axis axis;
+  float cardPitch;
+  Ref<ButtonAction> lastSelectedButton;
+  bool moveForSelection = false;
+};

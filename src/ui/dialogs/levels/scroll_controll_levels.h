@@ -1,0 +1,18 @@
+// ScrollControllLevels: the arrows of the level list.
+#pragma once
+
+#include "ui/dialogs/bus/gliding_scroll.h"
+
+class ScrollControllLevels : public GlidingScroll {
+ public:
+  static void Describe(ClassInfo<ScrollControllLevels>& info);
+
+  ScrollControllLevels() : GlidingScroll(Axis::Horizontal, kColumnPitch) {}
+
+  void LeftArrow() { GlideBy(-kColumnsPerPress); }
+  void RightArrow() { GlideBy(kColumnsPerPress); }
+
+ private:
+  static constexpr float kColumnPitch = 410;
+  static constexpr int kColumnsPerPress = 3;
+};
