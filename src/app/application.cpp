@@ -1,27 +1,55 @@
 #include "app/application.h"
 
+#include "app/build_info.h"
 #include "engine/assets/content.h"
 #include "engine/core/scene.h"
+#include "platform/platform.h"
 
 Application::Application(const Options& options) : engine(options.contentFolder) {
   if (!Content::Exists("layers.json")) throw std::runtime_error("No game content in " + options.contentFolder.string());
+  platform =
+      std::make_unique<Platform>(options.dataFolder, kVersion, options.onDesktop ? Desktop::Present : Desktop::Absent);
   Log::OpenFile(options.dataFolder / "log.txt");
   if (options.firstScene.empty()) return;
-  Scene::Load(options.firstScene);
+  platform->notifications.OfferDue([scene = options.firstScene] { Scene::Load(scene); });
   Step();
   // Only focus: a resume at the start would read as the player's return.
   SetFocused(true);
 }
 
 Application::~Application() {
+  platform->network.Abandon();
   engine.Close();
+  platform.reset();
   Log::CloseFile();
 }
 
-void Application::Step() { engine.Step(); }
+void Application::Step() {
+  resuming == Resuming::Asking ? engine.StepInPause() : engine.Step();
+  FinishResuming();
+  platform->preferences.Commit();
+}
 
-void Application::SetPaused(bool paused) { engine.SetPaused(paused); }
+void Application::SetPaused(bool paused) {
+  if (paused) {
+    engine.SetPaused(true);
+  } else if (engine.IsPaused() && resuming == Resuming::No) {
+    resuming = Resuming::Asking;
+    platform->notifications.OfferDue([this] { resuming = Resuming::Answered; });
+    FinishResuming();
+  }
+  platform->preferences.Commit();
+}
 
-void Application::SetFocused(bool focused) { engine.SetFocused(focused); }
+void Application::FinishResuming() {
+  if (resuming != Resuming::Answered) return;
+  resuming = Resuming::No;
+  engine.SetPaused(false);
+}
+
+void Application::SetFocused(bool focused) {
+  engine.SetFocused(focused);
+  platform->preferences.Commit();
+}
 
 bool Application::WantsToQuit() const { return Scene::WantsToQuit(); }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/engine.h"
+
+class Platform;
 
 class Application {
  public:
@@ -11,6 +14,8 @@ class Application {
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder;
     std::string firstScene = "consent";
+    /// Lets the game open links and use the clipboard and the desktop's language.
+    bool onDesktop = false;
   };
 
   /// Throws when the game cannot start; the text is for the player.
@@ -23,5 +28,12 @@ class Application {
   bool WantsToQuit() const;
 
  private:
+  /// The game starts, and resumes, only when the player has answered a notification that has come due.
+  enum class Resuming { No, Asking, Answered };
+
+  void FinishResuming();
+
   Engine engine;
+  std::unique_ptr<Platform> platform;
+  Resuming resuming = Resuming::No;
 };

@@ -33,6 +33,15 @@ void Engine::Step() {
   Scene::EndStep();
 }
 
+void Engine::StepInPause() {
+  const bool wasPaused = std::exchange(paused, false);
+  const double scale = Clock::Scale();
+  Clock::SetScale(0);
+  Step();
+  Clock::SetScale(scale);
+  paused = wasPaused;
+}
+
 void Engine::SetPaused(bool pause) {
   if (std::exchange(paused, pause) != pause) Scene::TellAll([&](Component& component) { component.OnPause(pause); });
 }

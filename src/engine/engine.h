@@ -13,6 +13,8 @@ class Engine {
 
   /// One sixtieth of a second of logic. Nothing happens while paused.
   void Step();
+  /// A step with game time held, for something that must answer the player before the pause may end.
+  void StepInPause();
   void SetPaused(bool pause);
   bool IsPaused() const { return paused; }
   void SetFocused(bool focus);

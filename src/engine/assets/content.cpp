@@ -25,11 +25,14 @@ struct State {
   /// Each path with the folder that holds it. Only plain files are listed, so no link leads outside.
   std::map<std::string, size_t, std::less<>> files;
   Documents sources, documents;
+  /// The files by label, made when a union is first asked for.
+  std::map<std::string, std::vector<std::string>> byLabel;
   bool checking = false;
 };
 Static<State> state;
 
 void Scan(size_t folderIndex) {
+  state.byLabel.clear();
   const fs::path& folder = state.folders[folderIndex];
   const size_t prefix = (folder / "").native().size();
   std::error_code error;
@@ -50,6 +53,26 @@ std::vector<std::string> FoldersOf(const std::string& path) {
 }
 
 bool Holds(const std::vector<std::string>& list, const std::string& item) { return std::ranges::count(list, item) > 0; }
+
+void IndexLabels() {
+  for (const std::string& path : Content::Files()) {
+    std::vector<std::string> labels;
+    try {
+      labels = Content::LabelsOf(path);
+    } catch (const ContentError&) {
+      // A broken file is reported when it is loaded, and must not fail the search for any other.
+      labels = FoldersOf(path);
+    }
+    for (const std::string& label : labels) state.byLabel[label].push_back(path);
+  }
+}
+
+std::vector<std::string> WithAnyLabel(const std::vector<std::string>& labels) {
+  if (state.byLabel.empty()) IndexLabels();
+  std::set<std::string> paths;
+  for (const std::string& label : labels) paths.insert(state.byLabel[label].begin(), state.byLabel[label].end());
+  return {paths.begin(), paths.end()};
+}
 
 }  // namespace
 
@@ -151,20 +174,18 @@ std::vector<std::string> Content::LabelsOf(const std::string& path) {
 }
 
 std::vector<std::string> Content::Labelled(const std::vector<std::string>& labels, Join join) {
+  if (join == Join::Union) return WithAnyLabel(labels);
   std::vector<std::string> candidates;
-  if (join == Join::Intersection) {
-    for (const auto& file : state.files) {
-      const auto liesIn = [&](const std::string& label) {
-        return file.first.find(label) != std::string::npos && Holds(FoldersOf(file.first), label);
-      };
-      if (std::ranges::any_of(labels, liesIn)) candidates.push_back(file.first);
-    }
+  for (const auto& file : state.files) {
+    const auto liesIn = [&](const std::string& label) {
+      return file.first.find(label) != std::string::npos && Holds(FoldersOf(file.first), label);
+    };
+    if (std::ranges::any_of(labels, liesIn)) candidates.push_back(file.first);
   }
   if (candidates.empty()) candidates = Files();
   std::erase_if(candidates, [&](const std::string& path) {
     const std::vector<std::string> own = LabelsOf(path);
-    const auto carried = [&](const std::string& label) { return Holds(own, label); };
-    return join == Join::Union ? std::ranges::none_of(labels, carried) : !std::ranges::all_of(labels, carried);
+    return !std::ranges::all_of(labels, [&](const std::string& label) { return Holds(own, label); });
   });
   return candidates;
 }
