@@ -1,1 +1,64 @@
-int main() {}
+// The game's program: reads the command line, opens the window and plays.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/application.h"
+#include "app/build_info.h"
+#include "engine/core/log.h"
+#include "engine/render/window/window.h"
+#include "platform/storage/data_folder.h"
+
+namespace {
+
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+
+void Play(const Window::Options& windowOptions, const Application::Options& options) {
+  Window window(windowOptions);
+  Application application(options);
+  window.Run({.step = [&] { application.Step(); },
+              .setPaused = [&](bool paused) { application.SetPaused(paused); },
+              .setFocused = [&](bool focused) { application.SetFocused(focused); },
+              .wantsToQuit = [&] { return application.WantsToQuit(); }});
+}
+
+int RunCommand(int argc, char** argv) {
+  Window::Options window{.title = "Marrowby"};
+  Application::Options options{.dataFolder = DataFolder::DefaultPath(),
+                               .contentFolder = std::filesystem::path(kSourceFolder) / "content"};
+  std::vector<int> size{window.width, window.height};
+  bool verbose = false;
+
+  CLI::App line("Marrowby, a point-and-click puzzle adventure. F11 switches to the full screen and back.");
+  line.set_version_flag("--version", std::string("Marrowby ") + kVersion);
+  line.add_option("--size", size, "The window's size, as in 1280x720")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(kMinSide, kMaxSide))
+      ->option_text("WxH");
+  line.add_flag("--fullscreen", window.fullScreen, "Start on the full screen");
+  line.add_option("--data-dir", options.dataFolder, "Where progress and settings are kept")->option_text("DIR");
+  line.add_option("--content-dir", options.contentFolder, "Where the scenes, art and sounds are")->option_text("DIR");
+  line.add_flag("--verbose", verbose, "Write the whole log to the terminal");
+  CLI11_PARSE(line, argc, argv);
+
+  window.width = size.at(0);
+  window.height = size.at(1);
+  Log::SetVerbose(verbose);
+  Play(window, options);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return RunCommand(argc, argv);
+  } catch (const NoDisplayError&) {
+    std::cerr << "Marrowby has no display to open its window on. Without one, a play script runs it: "
+                 "build/release/playtest --shots shots tests/walkthroughs/20.1.play\n";
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+  }
+  return EXIT_FAILURE;
+}
