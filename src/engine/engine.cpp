@@ -6,6 +6,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
 #include "engine/input/input.h"
+#include "engine/widgets/controls/focus.h"
+#include "engine/widgets/controls/widget_pointer.h"
+#include "engine/widgets/widgets.h"
 
 Engine::Engine(const std::filesystem::path& contentFolder) { Content::Mount(contentFolder); }
 
@@ -24,6 +27,9 @@ void Engine::Step() {
   Scene::RunPhysicsSteps();
   RoutineTask::ResumeAll(Wait::Phase::Physics);
 
+  WidgetPointer::Dispatch();
+  Focus::Dispatch();
+
   Scene::RunFrames();
   DelayedCalls::RunDue();
   RoutineTask::ResumeAll(Wait::Phase::Frame);
@@ -31,6 +37,7 @@ void Engine::Step() {
   Scene::RunLateFrames();
   RoutineTask::ResumeAll(Wait::Phase::EndOfFrame);
   Scene::EndStep();
+  Widgets::LayOut();
 }
 
 void Engine::StepInPause() {
