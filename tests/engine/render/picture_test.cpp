@@ -49,6 +49,12 @@ TEST_F(PictureTest, PngKeepsColourAndTransparency) {
   EXPECT_EQ(Picture::Decode(bitmap.EncodePng()).ToBitmap().pixels, bitmap.pixels);
 }
 
+TEST_F(PictureTest, ReadsJpeg) {
+  const Picture picture = Picture::Load("red.jpg");
+  EXPECT_EQ(picture.Size(), Vec2(12, 8));
+  EXPECT_GT(picture.ToBitmap().At(3, 3).r - picture.ToBitmap().At(3, 3).b, 0.9f);
+}
+
 TEST_F(PictureTest, IsSharedWhileUsedAndReleasedWithItsLastUser) {
   const auto user = Make(R"({"components": {"Sprite": {"image": "gallery/shapes.svg#star"}}})");
   const std::weak_ptr<const PictureSource> source = user->Get<Sprite>()->image.Source();

@@ -33,6 +33,8 @@ bool HoldDriver() {
 }  // namespace
 
 GlWindow::GlWindow(const std::string& title, int width, int height, unsigned flags) {
+  // With neither there is no Wayland server, and the attempt to reach one would print an error of its own.
+  if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError(SDL_GetError());
   // With no screen SDL falls back on a driver that shows nothing, and the game would seem to hang.
   if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == kUnseenDriver || driver == "dummy") {
