@@ -9,6 +9,7 @@
 #include "engine/widgets/controls/focus.h"
 #include "engine/widgets/controls/widget_pointer.h"
 #include "engine/widgets/widgets.h"
+#include "engine/physics/physics.h"
 
 Engine::Engine(const std::filesystem::path& contentFolder) { Content::Mount(contentFolder); }
 
@@ -25,6 +26,7 @@ void Engine::Step() {
   Scene::RunStarts();
 
   Scene::RunPhysicsSteps();
+  Physics::Step();
   RoutineTask::ResumeAll(Wait::Phase::Physics);
 
   WidgetPointer::Dispatch();

@@ -1,4 +1,4 @@
-// Body: makes the colliders of its object, and of those below, take part in trigger reports and collisions.
+// Body: makes the solid colliders of its object, and of those below, collide. A wall is a kinematic body.
 #pragma once
 
 #include <optional>

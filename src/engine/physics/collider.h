@@ -29,7 +29,7 @@ class Collider : public Component {
   uint64_t CreationOrder() const { return serial; }
 
   Vec2 offset{0};
-  /// Reports overlaps instead of stopping bodies. One of the two colliders must belong to a `Body`.
+  /// Reports its overlaps with any other collider, and stops no body.
   bool isTrigger = false;
 
  protected:
