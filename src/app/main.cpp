@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/build_info.h"
+#include "engine/audio/speaker.h"
 #include "engine/core/log.h"
 #include "engine/render/window/window.h"
 #include "platform/storage/data_folder.h"
@@ -15,6 +16,7 @@ constexpr int kMaxSide = 8192;
 
 void Play(const Window::Options& windowOptions, const Application::Options& options) {
   Window window(windowOptions);
+  Speaker::Use(Speaker::OpenDevice());
   Application application(options);
   window.Run({.step = [&] { application.Step(); },
               .setPaused = [&](bool paused) { application.SetPaused(paused); },

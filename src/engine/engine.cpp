@@ -1,15 +1,16 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animated.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/content.h"
 #include "engine/core/request.h"
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/widgets/controls/focus.h"
 #include "engine/widgets/controls/widget_pointer.h"
 #include "engine/widgets/widgets.h"
-#include "engine/physics/physics.h"
 
 Engine::Engine(const std::filesystem::path& contentFolder) { Content::Mount(contentFolder); }
 
@@ -36,6 +37,7 @@ void Engine::Step() {
   DelayedCalls::RunDue();
   RoutineTask::ResumeAll(Wait::Phase::Frame);
 
+  Animated::AdvanceAll();
   Scene::RunLateFrames();
   RoutineTask::ResumeAll(Wait::Phase::EndOfFrame);
   Scene::EndStep();

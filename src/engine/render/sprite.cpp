@@ -43,7 +43,14 @@ void SpriteMask::Describe(ClassInfo<SpriteMask>& info) {
       .Field("pivot", &SpriteMask::pivot)
       .Field("size", &SpriteMask::size)
       .Field("backOrder", &SpriteMask::backOrder)
-      .Field("frontOrder", &SpriteMask::frontOrder);
+      .Field("frontOrder", &SpriteMask::frontOrder)
+      .Field("overrideBrenn", &SpriteMask::overrideBrenn)
+      .Field("maskedTransformBrenn", &SpriteMask::maskedTransformBrenn);
+}
+
+bool SpriteMask::Affects(const Renderer& renderer) const {
+  if (overrideBrenn && maskedTransformBrenn && renderer.object->IsBelow(*maskedTransformBrenn)) return true;
+  return renderer.order > backOrder && renderer.order <= frontOrder;
 }
 
 void SpriteMask::DrawShape(DrawList& list) const {

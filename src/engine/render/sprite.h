@@ -37,9 +37,10 @@ class SpriteMask : public Component {
   static const LiveEntry<SpriteMask>::List& Live() { return LiveEntry<SpriteMask>::All(); }
 
   void OnEnable() override { entry.Join(this); }
+  void OnStart() override { started.Raise(this); }
   void OnDisable() override { entry.Leave(); }
 
-  bool Affects(const Renderer& renderer) const { return renderer.order > backOrder && renderer.order <= frontOrder; }
+  bool Affects(const Renderer& renderer) const;
   void DrawShape(DrawList& list) const;
 
   // As a sprite's.
@@ -49,6 +50,11 @@ class SpriteMask : public Component {
   /// It affects the orders above `backOrder`, up to and including `frontOrder`, on every sorting layer.
   int backOrder = std::numeric_limits<int>::min();
   int frontOrder = std::numeric_limits<int>::max();
+  /// With `overrideBrenn` it also affects what is on or below that object, whatever its order.
+  bool overrideBrenn = false;
+  Ref<SceneObject> maskedTransformBrenn;
+
+  static inline Static<Event<Ref<SpriteMask>>> started;
 
  private:
   LiveEntry<SpriteMask> entry;

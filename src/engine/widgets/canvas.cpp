@@ -3,6 +3,7 @@
 #include "engine/assets/describe.h"
 #include "engine/core/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/widgets/canvas_guest.h"
 #include "engine/widgets/controls/pointer_event.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/group.h"
@@ -45,6 +46,7 @@ void DrawTree(const SceneObject& object, DrawList& list, Color tint, std::option
   tint = tint * OwnTint(object);
   if (tint.a <= 0) return;
   for (const auto& component : object.Components()) {
+    if (CanvasGuest* guest = LiveAs<CanvasGuest>(component)) guest->DrawOnCanvas(list, tint);
     Graphic* graphic = LiveAs<Graphic>(component);
     if (!graphic || (window && !window->Overlaps(graphic->Frame().WorldRect()))) continue;
     list.SetTransform(object.WorldMatrix());

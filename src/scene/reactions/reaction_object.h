@@ -5,9 +5,9 @@
 #include "engine/render/renderer.h"
 #include "scene/camera/camera_move_controller.h"
 #include "scene/reactions/reaction_controller.h"
+#include "ui/sound/reaction_sound.h"
 
 class Skeleton;
-enum class SoundItem;
 
 class ReactionObject : public Component {
  public:
@@ -33,7 +33,7 @@ class ReactionObject : public Component {
   enum class AnimParameterType { Trigger, Bool, Integer, Float, String };
 
   /// One action, for one id. Content may leave out `reactionType` where the other keys make it plain.
-  struct ReactionEvent {
+  struct ReactionEvent : ReactionSound {
     using CameraPositions = ::CameraPositions;
     enum class VibrationType { Pop, Peek, Nope, Classic };
     struct RandomSpineSound {
@@ -65,13 +65,7 @@ class ReactionObject : public Component {
     // Event.
     Actions multiEvent;
 
-    // PlaySound and StopSound; times are seconds.
-    SoundItem soundItem{};
-    float soundVolume = 1;
-    bool loopSound = false, stopOtherSounds = false;
-    float startSoundFromFrame = 0, disableSoundAfter = 0;
-    bool fadeInSound = false, fadeOutSound = false;
-    float fadeInSoundLength = 0, fadeOutSoundAfter = 0, fadeOutSoundLength = 0;
+    // PlaySound and StopSound, with the fields of ReactionSound.
     bool playRandomSounds = false;
     std::vector<SoundItem> randomSounds;
 
