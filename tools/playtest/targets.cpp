@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "playtest/driver.h"
+#include "playtest/widget_targets.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ Vec2 Locate(const std::string& text) {
   const Target target = ParseTarget(text);
   if (target.name.empty()) return Driver::ScreenPointOf({target.offset.value(), 0});
   const SceneObject& object = *Driver::Object(target.name);
+  if (const auto onCanvas = WidgetScreenPoint(object, target.offset)) return *onCanvas;
   return CameraFor(object).WorldToScreen(WorldPointOf(object, target.offset));
 }
 
@@ -66,6 +68,7 @@ Vec2 Driver::Aim(const std::string& target) {
 
 Vec2 Driver::Reach(const std::string& target) {
   WaitUntilReady();
+  if (const std::string name = ParseTarget(target).name; !name.empty()) ScrollIntoView(*this, Object(name));
   return Aim(target);
 }
 

@@ -16,12 +16,6 @@ void Image::Describe(ClassInfo<Image>& info) {
       .Field("fill", &Image::fill);
 }
 
-void Image::Validate() {
-  if (image && !Get<Box>()) object->Add<Box>();
-  Box& box = Frame();
-  if (box.Anchors().min == box.Anchors().max && box.ExtraSize() == Vec2(0)) box.SetExtraSize(image.Size());
-}
-
 void Image::Draw(DrawList& list, Color tint) {
   const Picture& picture = texture ? texture->Film() : image;
   const Color shade = color * tint;

@@ -10,8 +10,8 @@ class Image : public Graphic {
   enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
 
   static void Describe(ClassInfo<Image>& info);
-  /// A box that content gave no size gets the picture's, one unit to a pixel.
-  void Validate() override;
+  /// One unit to a pixel.
+  Vec2 NaturalSize() const override { return image.Size(); }
   void Draw(DrawList& list, Color tint) override;
 
   Picture image;

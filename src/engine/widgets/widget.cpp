@@ -6,6 +6,14 @@
 REGISTER_CLASS(Widget, Component);
 REGISTER_CLASS(Arranger, Widget);
 
+void Widget::Validate() {
+  Vec2 natural(0);
+  for (const Ref<Widget> widget : object->GetAll<Widget>()) natural = glm::max(natural, widget->NaturalSize());
+  if (natural != Vec2(0) && !Get<Box>()) object->Add<Box>();
+  Box& box = Frame();
+  if (box.Anchors().min == box.Anchors().max && box.ExtraSize() == Vec2(0)) box.SetExtraSize(natural);
+}
+
 Box& Widget::Frame() const {
   if (!frame) frame = &Box::Of(*object);
   return *frame;

@@ -7,12 +7,15 @@
 
 class Widget : public Component {
  public:
-  void Validate() override { Frame(); }
+  /// Gives the object a box if content gave none, and a size to a box that has none.
+  void Validate() override;
 
   /// The box of its object.
   Box& Frame() const;
   /// Multiplies all that is drawn on its object and below.
   virtual Color Tint() const { return {}; }
+  /// The size that it has by itself, if any.
+  virtual Vec2 NaturalSize() const { return Vec2(0); }
 
  private:
   mutable Ref<Box> frame;
