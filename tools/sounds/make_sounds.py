@@ -78,7 +78,7 @@ def play(voice, note):
         hertz = [440 * 2 ** ((note - 69) / 12) * float(ratio) for ratio in pitch.split(">")]
         if max(hertz) >= RATE / 2:
             continue
-        tone = [] if wave.endswith("noise") else ["/".join(f"{h:.2f}" for h in hertz)]
+        tone = [] if wave.endswith("noise") else [":".join(f"{h:.2f}" for h in hertz)]
         effects = [word.format(f=round(hertz[0])) for word in rest]
         release = float(length) - float(attack) - 0.001
         envelope = ["fade", "t" if decay == "t" else "h", attack, "fade", decay, 0, length, release]
