@@ -176,6 +176,8 @@ class Expander {
       result = Value::List();
       result.TakeFileFrom(source);
       for (const Value& element : source.AsList()) AddRows(result.AsList(), element, scope);
+    } else if (const Value* negated = source.Find("not")) {
+      result = !IsTrue(Expand(*negated, scope));
     } else if (source.IsRecord()) {
       result = NamedRecord(source, scope);
     } else {
@@ -207,7 +209,8 @@ class Expander {
     const Value* name = source.Find("template");
     if (!name) return own;
     const Value arguments = source.Find("with") ? Expand(source.At("with"), scope) : Value::Record();
-    Value result = File(Content::LocateValue(Expand(*name, scope), ".json"), arguments);
+    Value result = Expand(*name, scope);
+    if (!result.IsRecord()) result = File(Content::LocateValue(result, ".json"), arguments);
     Merge(result, own);
     return result;
   }
