@@ -73,6 +73,8 @@ class LevelOrder : public Component {
   int GetActiveLevelIndex() const { return activeLevelIndex; }
   int GetCurrentLevelIndex() const { return startedLevelIndex; }
   bool IsActiveLevelPlaying() const { return isActiveLevelPlaying; }
+  /// The loaded level has been finished or skipped.
+  bool HasLevelEnded() const { return endingBooked; }
   /// -1 when no level of the playing order has its name.
   int GetLevelsIndex(Ref<SingleLevel> level) const;
   /// Locked beyond the end.
@@ -108,9 +110,11 @@ class LevelOrder : public Component {
   Ref<SingleLevel> Neighbour(Ref<SingleLevel> current, int step) const;
 
   LevelsReordable WithoutBlacklisted(const LevelsOrderList& blacklist) const;
+  bool IsInUse(Ref<SingleLevel> level) const;
   void LoadStates();
-  void PlaceFinalLevels();
-  void ChooseActiveLevel();
+  /// True when one of them is the active level.
+  bool PlaceFinalLevels();
+  void ActivateFirstLockedLevel();
   void ContinueLoading();
 
   void SpawnActiveLevel();
@@ -125,6 +129,7 @@ class LevelOrder : public Component {
 
   void FinishLevel();
   void SkipLevel();
+  void EndPlay();
   void Advance(void (SingleLevel::*markAsFinal)());
   Routine WaitAndFinishLevel(float delay);
   Routine WaitAndShowLevelDoneDialog(float waitTime);
@@ -142,8 +147,6 @@ class LevelOrder : public Component {
   Ref<SceneObject> blockGamePlay;
   Ref<Animator> cameraAnimator, playSectionAnimator;
 
-  bool foundActive = false;
-  /// The loaded level has been finished or skipped, and cannot be again.
   bool endingBooked = false;
   bool loadFinalAgain = false;
   bool checkedAddressablesLevels = false;

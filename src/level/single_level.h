@@ -72,8 +72,6 @@ class SingleLevel : public Asset {
   void SetAllNotCompleted();
   /// Gives each of the last two collections, the key and the aquarium, a hint group of its own.
   void FixAquariumTasks();
-  void SaveData() const;
-  void LoadData() const;
 
   /// Chapter and number, such as "15.5"; the key of everything that belongs to the level.
   std::string levelName;

@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 
 class Animator;
+struct CatClip;
 
 class CatController : public Component {
  public:
@@ -36,14 +37,13 @@ class CatController : public Component {
   void ReturnToIdle();
 
  private:
-  struct Clip;
-
   bool IsFree() const { return !animationInProgress && !isSleeping; }
   void Show(int clipIndex);
-  void Play(const Clip& clip);
-  void PlayInsteadOfIdle(const Clip& clip);
-  void PlayInsteadOfAll(const Clip& clip);
-  Routine PlayThenIdle(Clip clip);
+  void PlayInsteadOfIdle(const CatClip& clip);
+  void PlayInsteadOfAll(const CatClip& clip);
+  /// `Hold`, and then back to idle.
+  Routine Play(CatClip clip);
+  Routine Hold(CatClip clip);
   Routine ReturnToIdleCor();
   Routine FallASleep();
   Routine CatClickedAnim();

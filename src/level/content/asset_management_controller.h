@@ -7,6 +7,7 @@
 
 class DownloadDialog;
 class SingleLevel;
+enum class DialogIDs;
 
 class AssetManagementController : public Component {
  public:
@@ -34,16 +35,21 @@ class AssetManagementController : public Component {
   void GetDownloadSizeFromDialog(int count, Ref<DownloadDialog> dialog);
 
  private:
+  enum class Connection { None, Cellular, Local };
+
   Routine checkInternetConnection(std::function<void(bool)> action);
   Routine CheckInternetOnRepeat();
-  bool IsOnCellular() const;
-  void DownloadInBackground(bool connected);
-  void ShowWallDialog(bool connected);
+  // `answered` is the probe's result.
+  Connection ConnectionAfterProbe(bool answered) const;
+  void DownloadInBackground(bool answered);
+  void ShowWallDialog(bool answered) const;
+  DialogIDs WallDialog(bool answered) const;
 
   Routine DownloadSingleLevel(Ref<SingleLevel> level);
   Routine DownloadAllLevels();
   Routine DownloadNextXLevels(int count, Ref<DownloadDialog> dialog);
-  Routine PreloadAssetsCoroutine(std::vector<std::string> labels, Content::Join mergeMode, Ref<SingleLevel> level);
+  /// The level's download state tells afterwards whether it worked.
+  Routine PreloadAssetsCoroutine(Ref<SingleLevel> level);
   Routine GetSizeNextXLevels(int count, Ref<DownloadDialog> dialog);
   Routine GetDownloadSizeCoroutine(std::vector<std::string> labels, Content::Join mergeMode);
   std::vector<Ref<SingleLevel>> NextOnlineLevels(int count) const;

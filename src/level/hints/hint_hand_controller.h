@@ -2,6 +2,7 @@
 // inventory bar and one over the interface. The first child of each carries the animator with the gestures.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/animation/easing.h"
@@ -10,6 +11,7 @@
 class InteractableCollection;
 class InventoryObjectCollection;
 enum class ConditionEvent;
+struct HandTap;
 
 class HintHandController : public Component {
  public:
@@ -45,6 +47,8 @@ class HintHandController : public Component {
   void HintFinished();
   void ResetHintRepeatCounter() { repeatHintCounter = 0; }
 
+  /// The scene's, the bar's and the interface's.
+  std::array<Ref<SceneObject>, 3> Hands() const { return {object, assetBarHand, uiHand}; }
   bool isHintActive() const { return hintActive; }
   bool IsHintEnabled() const { return hintHandEnabled && !disableHintCompletely; }
   bool canShowHintOnIt(const std::string& interactableName) const;
@@ -61,21 +65,17 @@ class HintHandController : public Component {
 
   std::vector<Ref<InteractableCollection>> interactableCollections;
   std::vector<Ref<InventoryObjectCollection>> inventoryCollections;
-  Ref<SceneObject> assetBarHand, uiHand;
 
  private:
-  struct Tap;
-
-  /// Empty for the events that the puzzles hint themselves.
-  Routine GestureFor(ConditionEvent conditionEvent, const std::string& name, const std::string& targetName);
-  Routine TapOn(std::string name, Tap tap);
+  void StartGesture(ConditionEvent conditionEvent, const std::string& name, const std::string& targetName);
+  void Perform(Routine routine) { gesture = Run(std::move(routine)); }
+  Routine TapOn(std::string name, HandTap tap);
   Routine DragOnto(std::string name, std::string targetName);
   Routine RubOn(std::string name, std::string targetName);
   Routine PointerClickOnPosition(Ref<SceneObject> posObject, bool loop, bool ui);
-  Routine MoveTransform(Vec3 start, Vec3 end, float time, Easing type);
+  Routine GlideTo(Vec3 end, Easing easing);
   Routine Hold(Ref<SceneObject> hand, HandAnimationStates state, float seconds);
-  Routine SearchAgainSoon();
-  Routine RepeatInTutorial();
+  Routine RepeatAfter(float seconds);
   Routine StartStandardHintAfterEnable(ConditionEvent conditionEvent);
 
   void SetState(Ref<SceneObject> hand, HandAnimationStates state) const;
@@ -84,6 +84,7 @@ class HintHandController : public Component {
   /// What both kinds of stop share.
   void HideHands();
 
+  Ref<SceneObject> assetBarHand, uiHand;
   std::string animatorParameter = "animIndex";
   /// Where hidden hands wait.
   Vec3 inactivePosition{1000, 1000, 0};
@@ -93,5 +94,5 @@ class HintHandController : public Component {
   bool disableHintCompletely = false;
   /// Gestures since a task collection was last finished.
   int repeatHintCounter = 0;
-  RoutineHandle gesture, glide, repeatTimer, deferredStart;
+  RoutineHandle gesture, repeatTimer, deferredStart;
 };

@@ -66,6 +66,7 @@ class HintManager : public Component {
   bool Show(const Step& step, bool evenBehindMenu);
   void ShowHintForZoomZone(const std::string& zoomZone);
   bool ShowStandardHintForCondition(const TaskCondition& condition);
+  void SetActiveGroup(int group);
   void PayForGroup() const;
 
   Ref<SingleLevel> currentLevel;

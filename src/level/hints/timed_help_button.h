@@ -16,10 +16,8 @@ class TimedHelpButton : public Component {
   void OnFrame() override;
 
  private:
-  void EnableFill() { ShowCharging(true); }
-  void DisableFill() { ShowCharging(false); }
   void ShowCharging(bool charging);
-  void RefreshFill();
+  void RefreshFill(float fill);
 
   HelpType helpType = HelpType::HintHelp;
   Ref<Image> leftFillImage, iconImage, overlayImage;
@@ -27,6 +25,5 @@ class TimedHelpButton : public Component {
   Ref<SceneObject> lineTransform;
   Ref<Text> helpText;
 
-  float currentFill = 0, lastFill = 0;
   bool fillEnabled = false;
 };

@@ -89,6 +89,10 @@ class ZoomZoneController : public Background {
   Event<> zoomZoneAnimationFinished;
 
  private:
+  int TopDepth() const { return static_cast<int>(zoomZones.size()) - 1; }
+  /// Empty when none is open, or its level has gone.
+  Ref<ZoomZoneClickObject> Top() const { return zoomZones.empty() ? nullptr : zoomZones.back(); }
+
   void BuildZoneTree();
   void AppendSpots(const SceneObject& parent, std::vector<ZoomZoneLinking>& nodes, std::vector<std::string>& way) const;
 
@@ -117,7 +121,7 @@ class ZoomZoneController : public Background {
 
   Ref<Collider> blocker;
   std::vector<ZoomZoneLinking> zoomZonesLinks;
-  RoutineHandle fade, unblockTimer, crafting;
+  RoutineHandle fade;
   bool closeAll = false;
   Ref<ZoomZoneClickObject> openAfter;
   bool goToZoomZoneHint = false;

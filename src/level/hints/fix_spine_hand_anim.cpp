@@ -1,0 +1,11 @@
+#include "level/hints/fix_spine_hand_anim.h"
+
+//INCLUDES
+
+REGISTER_CLASS(FixSpineHandAnim, Component);
+
+void FixSpineHandAnim::Describe(ClassInfo<FixSpineHandAnim>& info) {
+  info.Field("spine", &FixSpineHandAnim::spine).Operation("PlayHandAnim", &FixSpineHandAnim::PlayHandAnim);
+}
+
+void FixSpineHandAnim::PlayHandAnim() { spine->PlayAnimation("Hand_Main_Action_1_Tap_Single"); }

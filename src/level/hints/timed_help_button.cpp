@@ -1,0 +1,46 @@
+#include "level/hints/timed_help_button.h"
+
+//INCLUDES
+
+REGISTER_CLASS(TimedHelpButton, Component);
+
+namespace {
+
+constexpr float kBarWidth = 559;
+constexpr float kChargingAlpha = 0.7f;
+
+}  // namespace
+
+void TimedHelpButton::Describe(ClassInfo<TimedHelpButton>& info) {
+  info.Field("helpType", &TimedHelpButton::helpType)
+      .Field("leftFillImage", &TimedHelpButton::leftFillImage)
+      .Field("lineTransform", &TimedHelpButton::lineTransform)
+      .Field("iconImage", &TimedHelpButton::iconImage)
+      .Field("overlayImage", &TimedHelpButton::overlayImage)
+      .Field("helpText", &TimedHelpButton::helpText);
+}
+
+void TimedHelpButton::OnEnable() {
+  const bool ready = RenewableHintsSkipsController::instance->HasHelpAvailable(helpType);
+  Log::Info("isHelpReady: {} helpType: {}", ready ? "True" : "False", EnumName(helpType));
+  ShowCharging(!ready);
+}
+
+void TimedHelpButton::OnFrame() {
+  const float fill = RenewableHintsSkipsController::instance->GetHelpPercentageFilled(helpType);
+  if (const bool charging = fill < 1; charging != fillEnabled) ShowCharging(charging);
+  if (fillEnabled) RefreshFill(fill);
+}
+
+void TimedHelpButton::ShowCharging(bool charging) {
+  fillEnabled = charging;
+  leftFillImage->object->SetActive(charging);
+  lineTransform->SetActive(charging);
+  overlayImage->object->SetActive(charging);
+  iconImage->color = helpText->color = Color().WithAlpha(charging ? kChargingAlpha : 1);
+}
+
+void TimedHelpButton::RefreshFill(float fill) {
+  leftFillImage->fillAmount = fill;
+  lineTransform->SetLocalPosition(WithX(lineTransform->LocalPosition(), (fill - 0.5f) * kBarWidth));
+}

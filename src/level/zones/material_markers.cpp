@@ -1,0 +1,10 @@
+#include "level/zones/material_markers.h"
+
+//INCLUDES
+
+REGISTER_CLASS(SkipAddingZoomZoneMaterial, Component);
+REGISTER_CLASS(SkipAddingDragMaterial, Component);
+
+void SkipAddingZoomZoneMaterial::Describe(ClassInfo<SkipAddingZoomZoneMaterial>& info) {
+  info.Field("onOpen", &SkipAddingZoomZoneMaterial::onOpen).Field("onClose", &SkipAddingZoomZoneMaterial::onClose);
+}
