@@ -1,6 +1,7 @@
 #include "level/addressables_holder.h"
 
-//INCLUDES
+#include "engine/assets/describe.h"
+#include "level/single_level.h"
 
 REGISTER_CLASS(AddressablesHolder, Component);
 

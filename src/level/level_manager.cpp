@@ -1,6 +1,34 @@
 #include "level/level_manager.h"
 
-//INCLUDES
+#include "economy/liveops/live_ops_controller.h"
+#include "economy/remote/firebase_custom_controller.h"
+#include "economy/wallet/economy_manager.h"
+#include "engine/assets/content.h"
+#include "engine/assets/describe.h"
+#include "engine/core/scene.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/text.h"
+#include "level/addressables_holder.h"
+#include "level/content/addressable_loaders.h"
+#include "level/content/asset_management_controller.h"
+#include "level/hints/hint_hand_controller.h"
+#include "level/hints/hint_manager.h"
+#include "level/level_order.h"
+#include "level/single_level.h"
+#include "level/zones/zoom_zone_controller.h"
+#include "platform/platform.h"
+#include "scene/camera/camera_move_controller.h"
+#include "scene/interactables/interaction_controller.h"
+#include "scene/inventory/asset_bar.h"
+#include "scene/reactions/reaction_controller.h"
+#include "scene/tasks/single_level_controller.h"
+#include "services/ads/ads_manager.h"
+#include "services/gameservices/custom_performance_tuner_controller.h"
+#include "ui/dialogs/dialog_ids.h"
+#include "ui/dialogs/screens/gameplay_screen.h"
+#include "ui/dialogs/screens/loading_panel.h"
+#include "ui/dialogs/ui_manager.h"
+#include "ui/sound/sound_manager.h"
 
 REGISTER_CLASS(LevelManager, Component);
 
@@ -39,7 +67,11 @@ Ref<SingleLevel> LevelManager::GetLevelFromRecources(const std::string& world, c
   return EnumName(level->levelWorld) == world ? level : nullptr;
 }
 
-void LevelManager::OnCreate() { instance = this; }
+void LevelManager::OnCreate() {
+  instance = this;
+  SoundManager::uiSoundsLoaded.Add(this, &LevelManager::UISoundsLoaded);
+  SoundManager::soundsForLevelLoaded.Add(this, &LevelManager::SoundsForLevelLoaded);
+}
 
 void LevelManager::LoadLevel(TypeOfLoading typeOfLoading) {
   StopLoading();
@@ -113,7 +145,7 @@ void LevelManager::LoadingFinished() {
   // Each of these relies on those before it.
   ReactionController::instance->FindInInteractables();
   ZoomZoneController::instance->Setup();
-  if (levelInfoText) levelInfoText->SetText("LVL " + singleLevel->levelName);
+  if (levelInfoText) levelInfoText->text = "LVL " + singleLevel->levelName;
   SingleLevelController::instance->level = singleLevel;
   SingleLevelController::staticLevel = singleLevel;
   singleLevel->FixAquariumTasks();

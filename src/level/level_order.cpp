@@ -1,7 +1,28 @@
 // The half of LevelOrder that starts and ends levels; level_order_sorting.cpp puts them in order.
 #include "level/level_order.h"
 
-//INCLUDES
+#include "economy/liveops/live_ops_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/content.h"
+#include "engine/assets/describe.h"
+#include "engine/widgets/group.h"
+#include "engine/widgets/text.h"
+#include "level/content/asset_management_controller.h"
+#include "level/hints/hint_hand_controller.h"
+#include "level/level_manager.h"
+#include "level/single_level.h"
+#include "level/zones/zoom_zone_controller.h"
+#include "scene/camera/camera_move_controller.h"
+#include "scene/constants.h"
+#include "scene/input/input_manager.h"
+#include "scene/inventory/asset_bar.h"
+#include "scene/reactions/reaction_controller.h"
+#include "ui/book/book_interface_controller.h"
+#include "ui/dialogs/dialog_ids.h"
+#include "ui/dialogs/screens/level_done_dialog.h"
+#include "ui/dialogs/screens/loading_panel.h"
+#include "ui/dialogs/ui_manager.h"
+#include "ui/sound/sound_manager.h"
 
 REGISTER_CLASS(LevelOrder, Component);
 
@@ -21,7 +42,7 @@ void Show(DialogIDs dialog) { UIManager::showDialog.Raise(dialog); }
 void Close(DialogIDs dialog) { UIManager::closeDialog.Raise(dialog); }
 
 void DropWhatIsHeld() {
-  InputManager::instance->controller->ForceRelease();
+  InputManager::instance->ForceRelease();
   AssetBar::instance->Deselect(false, true);
 }
 
@@ -104,7 +125,7 @@ void LevelOrder::Load(Ref<SingleLevel> level, TypeOfLoading why) {
 }
 
 void LevelOrder::ShowLevelNumber(int index) {
-  if (levelText) levelText->SetText(fmt::format("Level {}", index + 1));
+  if (levelText) levelText->text = fmt::format("Level {}", index + 1);
 }
 
 void LevelOrder::ActiveLevelStarted() {

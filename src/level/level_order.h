@@ -4,10 +4,10 @@
 #include "engine/core/component.h"
 #include "level/level_manager.h"
 #include "level/single_level.h"
-#include "scene/reactions/completion_type.h"
 
 class Animator;
 class Text;
+enum class CompletionType;
 class Group;
 
 using LevelsReordable = std::vector<Ref<SingleLevel>>;

@@ -1,7 +1,15 @@
 // The half of LevelOrder that puts the levels in order and answers questions about them.
 #include "level/level_order.h"
 
-//INCLUDES
+#include <charconv>
+
+#include "engine/assets/value.h"
+#include "level/single_level.h"
+#include "platform/storage/prefs.h"
+#include "scene/constants.h"
+#include "ui/dialogs/levels/choose_level_dialog.h"
+#include "ui/dialogs/screens/main_menu_screen.h"
+#include "ui/story/story_controller.h"
 
 namespace {
 

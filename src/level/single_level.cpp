@@ -1,6 +1,22 @@
 #include "level/single_level.h"
 
-//INCLUDES
+#include "economy/liveops/live_ops_data.h"
+#include "economy/track/battlepass_level_done_dialog.h"
+#include "economy/wallet/economy_manager.h"
+#include "economy/wallet/purchasable_item.h"
+#include "engine/assets/describe.h"
+#include "level/level_order.h"
+#include "platform/storage/prefs.h"
+#include "scene/tasks/task_collection.h"
+#include "services/analytics/engagement_track_controller.h"
+#include "services/analytics/event_logging_controller.h"
+#include "services/analytics/user_earnings_controller.h"
+#include "services/gameservices/custom_performance_tuner_controller.h"
+#include "services/gameservices/game_services_controller.h"
+#include "ui/dialogs/levels/choose_level_dialog.h"
+#include "ui/dialogs/screens/level_done_dialog.h"
+#include "ui/dialogs/ui_manager.h"
+#include "ui/story/story_controller.h"
 
 REGISTER_CLASS(SingleLevel, Asset);
 
@@ -132,9 +148,9 @@ std::vector<std::string> SingleLevel::GetLabelsForDownload() const {
 void SingleLevel::LevelStarted() const {
   const int position = LevelOrder::instance->startedLevelIndex;
   if (position < kLevelsWithStartEvent) {
-    EventLoggingController::LogujFirebase(fmt::format("level_{:03}_started", position + 1));
+    EventLoggingController::instance->LogujFirebase(fmt::format("level_{:03}_started", position + 1));
   }
-  EventLoggingController::LogujFirebaseLevelStarted(levelName, std::to_string(position));
+  EventLoggingController::instance->LogujFirebaseLevelStarted(levelName, std::to_string(position));
 }
 
 void SingleLevel::LevelCompleted() {
@@ -183,7 +199,7 @@ void SingleLevel::ReportEnding(Ending ending) const {
   const bool usedHelp = skipped || usedHint || usedAnySkip;
   const float earnings = UserEarningsController::instance->getUserTotalEarningsInUsDollarsForLevelComplete(index);
   const float adEarnings = UserEarningsController::instance->getUserAdsEarningsInUsDollarsForLevelComplete(index);
-  EventLoggingController::LogujFirebaseLevelCompleted(
+  EventLoggingController::instance->LogujFirebaseLevelCompleted(
       levelName, index + 1, economy.GetBalance(ItemType::Coins), economy.GetBalance(ItemType::Hints),
       economy.GetBalance(ItemType::Skips), GetTimeSpentOnLevel(), economy.numberOfHintsOnLevel,
       economy.numberOfSkipsOnLevel, economy.numberOfMGOnLevel, levelState != LevelState::Completed, earnings,
@@ -231,11 +247,7 @@ int SingleLevel::GetLiveOpsPointsForCurrentLevel(const LiveOpsField& liveOpsFiel
 void SingleLevel::SetAllNotCompleted() {
   for (const Ref<TaskCollection> collection : taskCollection) {
     collection->isFinished = false;
-    collection->skipHint = false;
-    for (SingleTask& task : collection->tasks) {
-      task.isCompleted = false;
-      for (TaskCondition& condition : task.conditions) condition.completed = false;
-    }
+    for (SingleTask& task : collection->tasks) task.ClearCompletion();
   }
 }
 

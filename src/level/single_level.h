@@ -6,8 +6,9 @@
 
 #include "engine/assets/asset.h"
 
-class LiveOpsField;
+
 class TaskCollection;
+struct LiveOpsField;
 
 class SingleLevel : public Asset {
  public:

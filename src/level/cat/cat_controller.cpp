@@ -1,6 +1,8 @@
 #include "level/cat/cat_controller.h"
 
-//INCLUDES
+#include "engine/animation/animator.h"
+#include "engine/assets/describe.h"
+#include "engine/input/input.h"
 
 REGISTER_CLASS(CatController, Component);
 

@@ -1,6 +1,8 @@
 #include "level/cat/fish_from_aquarium_to_cat.h"
 
-//INCLUDES
+#include "engine/assets/describe.h"
+#include "engine/core/camera.h"
+#include "level/cat/cat_controller.h"
 
 REGISTER_CLASS(FishFromAquariumToCat, Component);
 

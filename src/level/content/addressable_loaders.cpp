@@ -1,6 +1,7 @@
 #include "level/content/addressable_loaders.h"
 
-//INCLUDES
+#include "engine/assets/describe.h"
+#include "platform/platform.h"
 
 REGISTER_CLASS(AssetRefObjectData, Component);
 

@@ -1,6 +1,13 @@
 #include "level/content/asset_management_controller.h"
 
-//INCLUDES
+#include "engine/assets/content.h"
+#include "engine/assets/describe.h"
+#include "level/content/download_dialog.h"
+#include "level/level_order.h"
+#include "level/single_level.h"
+#include "platform/platform.h"
+#include "ui/dialogs/dialog_ids.h"
+#include "ui/dialogs/ui_manager.h"
 
 REGISTER_CLASS(AssetManagementController, Component);
 

@@ -1,6 +1,12 @@
 #include "level/content/download_dialog.h"
 
-//INCLUDES
+#include "engine/animation/animator.h"
+#include "engine/assets/describe.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "level/content/asset_management_controller.h"
+#include "ui/dialogs/dialog_ids.h"
+#include "ui/dialogs/ui_manager.h"
 
 REGISTER_CLASS(DownloadDialog, Component);
 REGISTER_CLASS(DownloadOnWifiDialog, DownloadDialog);
@@ -32,7 +38,7 @@ void DownloadDialog::OnFrame() {
   fakePercentage += Clock::Delta() * fakeSpeed;
   progressBar->fillAmount = fakePercentage;
   const int percent = std::min(static_cast<int>(fakePercentage * 100), 100);
-  if (std::exchange(fakePercentageInt, percent) != percent) percentProgressText->SetText(fmt::format("{}%", percent));
+  if (std::exchange(fakePercentageInt, percent) != percent) percentProgressText->text = fmt::format("{}%", percent);
 }
 
 void DownloadDialog::DownloadButtonClicked() {

@@ -1,6 +1,7 @@
 #include "level/hints/fix_spine_hand_anim.h"
 
-//INCLUDES
+#include "engine/assets/describe.h"
+#include "scene/skeletons/custom_spine_actions.h"
 
 REGISTER_CLASS(FixSpineHandAnim, Component);
 

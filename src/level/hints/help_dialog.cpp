@@ -1,6 +1,12 @@
 #include "level/hints/help_dialog.h"
 
-//INCLUDES
+#include "economy/wallet/economy_manager.h"
+#include "economy/wallet/user_inventory.h"
+#include "engine/assets/describe.h"
+#include "level/hints/hint_manager.h"
+#include "level/hints/quillon_help_controller.h"
+#include "minigames/framework/minigame_controller.h"
+#include "scene/constants.h"
 
 REGISTER_CLASS(HelpDialog, Component);
 

@@ -1,6 +1,10 @@
 #include "level/hints/hint_controller.h"
 
-//INCLUDES
+#include "engine/assets/describe.h"
+#include "level/single_level.h"
+#include "scene/tasks/single_level_controller.h"
+#include "scene/tasks/task_collection.h"
+#include "scene/tasks/task_condition.h"
 
 REGISTER_CLASS(HintController, Component);
 
@@ -142,7 +146,7 @@ void HintController::ShowHintForCondition() {
 void HintController::RefreshComleted() {
   currentTask->isCompleted = currentTask->AreAllConditionFinished();
   if (std::ranges::all_of(currentTaskCollection->tasks, &SingleTask::isCompleted)) {
-    TaskCollection::FinishTask(currentTaskCollection, false);
+    currentTaskCollection->FinishTask(false);
   } else {
     currentTaskCollection->isFinished = false;
   }

@@ -1,6 +1,20 @@
 #include "level/hints/hint_hand_controller.h"
 
-//INCLUDES
+#include "engine/animation/animator.h"
+#include "engine/animation/easing.h"
+#include "engine/assets/describe.h"
+#include "level/hints/hint_manager.h"
+#include "level/zones/zoom_zone_controller.h"
+#include "minigames/framework/keypad.h"
+#include "minigames/framework/minigame_controller.h"
+#include "scene/camera/camera_move_controller.h"
+#include "scene/constants.h"
+#include "scene/interactables/interactable_collection.h"
+#include "scene/interactables/zoom_zone_click_object.h"
+#include "scene/inventory/asset_bar.h"
+#include "scene/inventory/inventory_object_collection.h"
+#include "scene/tasks/task_condition.h"
+#include "ui/dialogs/ui_manager.h"
 
 REGISTER_CLASS(HintHandController, Component);
 

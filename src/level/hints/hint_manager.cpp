@@ -1,6 +1,23 @@
 #include "level/hints/hint_manager.h"
 
-//INCLUDES
+#include "economy/wallet/economy_manager.h"
+#include "engine/assets/describe.h"
+#include "level/hints/help_dialog.h"
+#include "level/hints/hint_hand_controller.h"
+#include "level/hints/quillon_help_controller.h"
+#include "level/level_order.h"
+#include "level/single_level.h"
+#include "level/zones/zoom_zone_controller.h"
+#include "minigames/framework/minigame_controller.h"
+#include "minigames/framework/minigame_object.h"
+#include "scene/camera/camera_move_controller.h"
+#include "scene/constants.h"
+#include "scene/input/input_manager.h"
+#include "scene/reactions/reaction_controller.h"
+#include "scene/tasks/single_level_controller.h"
+#include "scene/tasks/task_collection.h"
+#include "scene/tasks/task_condition.h"
+#include "ui/dialogs/ui_manager.h"
 
 REGISTER_CLASS(HintManager, Component);
 

@@ -1,6 +1,8 @@
 #include "level/hints/quillon_help_controller.h"
 
-//INCLUDES
+#include "engine/assets/describe.h"
+#include "level/level_order.h"
+#include "platform/storage/prefs.h"
 
 REGISTER_CLASS(QuillonHelpController, Component);
 

@@ -1,6 +1,11 @@
 #include "level/hints/quillon_object.h"
 
-//INCLUDES
+#include "engine/assets/describe.h"
+#include "scene/camera/camera_move_controller.h"
+#include "scene/interactables/clickable_object.h"
+#include "scene/reactions/reaction_controller.h"
+#include "scene/skeletons/custom_spine_actions.h"
+#include "ui/dialogs/ui_manager.h"
 
 REGISTER_CLASS(QuillonClickObject, ClickableObject);
 REGISTER_CLASS(QuillonObject, Component);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "scene/interactables/clickable_object.h"
-#include "scene/reactions/completion_type.h"
+#include "scene/reactions/reaction_controller.h"
 
 class CustomSpineActions;
 

@@ -1,6 +1,9 @@
 #include "level/hints/timed_help_button.h"
 
-//INCLUDES
+#include "economy/wallet/renewable_hints_skips_controller.h"
+#include "engine/assets/describe.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 
 REGISTER_CLASS(TimedHelpButton, Component);
 

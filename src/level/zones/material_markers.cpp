@@ -1,6 +1,6 @@
 #include "level/zones/material_markers.h"
 
-//INCLUDES
+#include "engine/assets/describe.h"
 
 REGISTER_CLASS(SkipAddingZoomZoneMaterial, Component);
 REGISTER_CLASS(SkipAddingDragMaterial, Component);

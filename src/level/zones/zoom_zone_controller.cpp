@@ -1,6 +1,27 @@
 #include "level/zones/zoom_zone_controller.h"
 
-//INCLUDES
+#include "engine/assets/describe.h"
+#include "engine/core/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "level/hints/hint_hand_controller.h"
+#include "level/hints/hint_manager.h"
+#include "level/level_manager.h"
+#include "level/zones/material_markers.h"
+#include "level/zones/zoom_zone_linking.h"
+#include "minigames/framework/minigame_controller.h"
+#include "minigames/framework/minigame_object.h"
+#include "scene/camera/background.h"
+#include "scene/camera/camera_move_controller.h"
+#include "scene/constants.h"
+#include "scene/input/input_manager.h"
+#include "scene/interactables/interactable_object_events.h"
+#include "scene/interactables/zoom_zone_click_object.h"
+#include "scene/inventory/asset_bar.h"
+#include "scene/inventory/inventory_object_collection.h"
+#include "scene/tasks/task_condition.h"
 
 REGISTER_CLASS(ZoomZoneController, Background);
 
@@ -284,7 +305,7 @@ Routine ZoomZoneController::FinishCrafting(Ref<InventoryObjectCollection> collec
   co_await Seconds(GetOpenedZoomZoneCraftsIntoDelay());
   const std::string result = GetOpenedZoomZoneCraftingId();
   if (collection && result != collection->object->name) {
-    ForceCraft(result, AssetBar::instance->GetAssetInAssetBar(collection->GetInteractableName()));
+    ForceCraft(result, AssetBar::instance->GetAssetInAssetbar(collection->GetInteractableName()));
   }
   InputManager::instance->EnableInputs();
   CloseLastZoomZone(true);
@@ -292,12 +313,12 @@ Routine ZoomZoneController::FinishCrafting(Ref<InventoryObjectCollection> collec
 
 void ZoomZoneController::ForceCraft(const std::string& craftingID, Ref<InventoryObjectCollection> oldAsset) {
   AssetBar& bar = *AssetBar::instance;
-  const Ref<InventoryObjectCollection> newAsset = bar.GetAssetInAssetBar(craftingID);
+  const Ref<InventoryObjectCollection> newAsset = bar.GetAssetInAssetbar(craftingID);
   if (!newAsset) return;
   newAsset->object->SetSiblingIndex(oldAsset->object->SiblingIndex());
-  bar.ActivateAssetInAssetBar(newAsset, true);
-  bar.RemoveAsset(oldAsset);
-  bar.AddAsset(newAsset);
+  bar.ActivateAssetInAssetBar(newAsset->object, true);
+  bar.RemoveAsset(oldAsset->object);
+  bar.AddAsset(newAsset->object);
 }
 
 void ZoomZoneController::GoToZoomZone(const std::string& zoomZoneId) {

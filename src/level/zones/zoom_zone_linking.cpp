@@ -1,6 +1,6 @@
 #include "level/zones/zoom_zone_linking.h"
 
-//INCLUDES
+#include "scene/interactables/zoom_zone_click_object.h"
 
 std::vector<Ref<ZoomZoneClickObject>> ZoomZoneLinking::PathTo(const std::string& zoomZoneId,
                                                               const std::vector<ZoomZoneLinking>& roots) {
