@@ -42,8 +42,8 @@ constexpr float kRetrySeconds = 5;
 void SetLevelButtonsInteractive(bool interactive) {
   const Ref<GameplayScreen> screen = GameplayScreen::instance;
   if (!screen) return;
-  for (const Ref<SceneObject> button : {screen->helpButton, screen->settingsButton, screen->coinBalanceButton}) {
-    button->Get<Button>()->interactable = interactive;
+  for (const Ref<Button> button : {screen->helpButton, screen->settingsButton, screen->coinBalanceButton}) {
+    button->interactable = interactive;
   }
   if (interactive) screen->exitZoomZoneButton->interactable = true;
 }

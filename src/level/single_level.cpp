@@ -208,9 +208,9 @@ void SingleLevel::ReportEnding(Ending ending) const {
 }
 
 void SingleLevel::TellStoryAndTuner(Ending ending) {
-  if (LevelOrder::instance->isActiveLevelPlaying) {
-    StoryController::lastLevelWasSkipped = ending == Ending::Skipped;
-    StoryController::lastLevelDifficulty = levelDifficulty;
+  if (LevelOrder::instance->isActiveLevelPlaying && StoryController::instance) {
+    StoryController::instance->lastLevelWasSkipped = ending == Ending::Skipped;
+    StoryController::instance->lastLevelDifficulty = levelDifficulty;
   }
   CustomPerformanceTunerController::instance->LevelFinished(this);
 }
@@ -246,8 +246,10 @@ int SingleLevel::GetLiveOpsPointsForCurrentLevel(const LiveOpsField& liveOpsFiel
 
 void SingleLevel::SetAllNotCompleted() {
   for (const Ref<TaskCollection> collection : taskCollection) {
-    collection->isFinished = false;
-    for (SingleTask& task : collection->tasks) task.ClearCompletion();
+    // Which collections are active is the task engine's to say.
+    const bool wasActive = collection->isActive;
+    collection->Reset();
+    collection->isActive = wasActive;
   }
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "economy/track/battle_pass_track.h"
-#include "ui/dialogs/level_done_dialog.h"
+#include "ui/dialogs/screens/level_done_dialog.h"
 
 class BattlepassLevelDoneDialog : public BattlePassTrack {
  public:

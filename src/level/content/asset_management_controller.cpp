@@ -22,7 +22,7 @@ constexpr int kLeastSpaceForAllMb = 150;
 constexpr int kUnknownSizeMb = 20;
 constexpr int64_t kBytesInMb = 1'000'000;
 
-ContentService& Service() { return Platform::Get().content; }
+ContentService& Downloads() { return Platform::Get().content; }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ int AssetManagementController::GetAvailableSpace() {
 }
 
 void AssetManagementController::CleanCache() {
-  const bool cleared = Service().ClearCache();
+  const bool cleared = Downloads().ClearCache();
   Log::Info("AssetManagement {}", cleared ? "Successfully cleaned the cache." : "Cache is being used.");
 }
 
@@ -49,13 +49,13 @@ void AssetManagementController::OnCreate() {
   instance = this;
 }
 
-void AssetManagementController::OnStart() { Service().Initialize(); }
+void AssetManagementController::OnStart() { Downloads().Initialize(); }
 
 Routine AssetManagementController::CheckLevelDownloadState(Ref<SingleLevel> level, Content::Join mergeMode) {
-  const Request<ContentLocations> locations = Service().Locate(level->GetLabelsForDownload(), mergeMode);
+  const Request<ContentLocations> locations = Downloads().Locate(level->GetLabelsForDownload(), mergeMode);
   co_await locations;
   if (locations.Succeeded()) {
-    const Request<int64_t> size = Service().DownloadSize(locations.Result());
+    const Request<int64_t> size = Downloads().DownloadSize(locations.Result());
     co_await size;
     if (size.Succeeded() && size.Result() == 0) {
       Log::Info("Loading.. checking level ready {}", level->levelName);
@@ -146,10 +146,10 @@ Routine AssetManagementController::CheckInternetOnRepeat() {
 }
 
 Routine AssetManagementController::PreloadAssetsCoroutine(Ref<SingleLevel> level) {
-  const Request<ContentLocations> locations = Service().Locate(level->GetLabelsForDownload(), Content::Join::Union);
+  const Request<ContentLocations> locations = Downloads().Locate(level->GetLabelsForDownload(), Content::Join::Union);
   co_await locations;
   if (locations.Succeeded()) {
-    const Request<> download = Service().Download(locations.Result());
+    const Request<> download = Downloads().Download(locations.Result());
     co_await download;
     if (download.Succeeded()) co_return level->SetDownloadState(DownloadState::Downloaded);
   }
@@ -224,11 +224,11 @@ Routine AssetManagementController::GetSizeNextXLevels(int count, Ref<DownloadDia
 }
 
 Routine AssetManagementController::GetDownloadSizeCoroutine(std::vector<std::string> labels, Content::Join mergeMode) {
-  const Request<ContentLocations> locations = Service().Locate(labels, mergeMode);
+  const Request<ContentLocations> locations = Downloads().Locate(labels, mergeMode);
   co_await locations;
   lastSize = -1;
   if (locations.Succeeded()) {
-    const Request<int64_t> size = Service().DownloadSize(locations.Result());
+    const Request<int64_t> size = Downloads().DownloadSize(locations.Result());
     co_await size;
     if (size.Succeeded()) lastSize = size.Result();
   }

@@ -7,6 +7,7 @@
 #include "level/zones/zoom_zone_controller.h"
 #include "minigames/framework/keypad.h"
 #include "minigames/framework/minigame_controller.h"
+#include "minigames/framework/minigame_object.h"
 #include "scene/camera/camera_move_controller.h"
 #include "scene/constants.h"
 #include "scene/interactables/interactable_collection.h"
