@@ -21,8 +21,8 @@ class [[nodiscard]] Routine {
     promise_type() = default;
     // A member routine remembers its own component, to end with it on whatever host.
     template <class Self, class... Rest>
-    requires std::is_convertible_v<Self*, const Entity*>
-    explicit promise_type(Self& self, Rest&...) : owner(self.Identity()) {}
+    requires std::is_convertible_v<const Self*, const Entity*>
+    explicit promise_type(const Self& self, const Rest&...) : owner(self.Identity()) {}
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
