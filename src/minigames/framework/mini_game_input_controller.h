@@ -26,12 +26,18 @@ class MiniGameInputController : public Component {
   void PressKeypad();
   void ReleaseKeypad(float delay);
   void LateReleaseKeypad();
+  /// The routine, with that part busy for as long as it runs: `Run(BusyWith("slide", Moves::To(...)))`.
+  Routine BusyWith(std::string nameOfPart, Routine routine);
 
   bool isAnimationActive = false;
   /// The busy parts. Hiding or skipping the puzzle clears the flag, but not this list.
   std::vector<std::string> blockingBugs;
 
  protected:
+  /// Sets `actualMiniGameID` and reports "started". With an empty id, neither of the two reports anything.
+  void ReportStarted(const std::string& miniGameId);
+  void ReportCompleted() const;
+
   /// The puzzle's name in the analytics; with none it reports nothing.
   std::string actualMiniGameID;
 };

@@ -1,0 +1,45 @@
+#include "minigames/framework/mechanics/code_wheel.h"
+
+#include "engine/assets/describe.h"
+#include "minigames/framework/mechanics/puzzle.h"
+
+REGISTER_CLASS(CodeWheel, Component);
+REGISTER_CLASS(CycleWheel, CodeWheel);
+
+void CodeWheel::Describe(ClassInfo<CodeWheel>& info) {
+  info.Field("ID", &CodeWheel::ID)
+      .Field("currentIndex", &CodeWheel::currentIndex)
+      .Field("finishIndex", &CodeWheel::finishIndex);
+}
+
+bool CodeWheel::IsHeldByHint() const { return Correct() && Puzzle::IsHintPlaying(); }
+
+bool CodeWheel::DefersToHint() const {
+  if (!IsHeldByHint()) return false;
+  Puzzle::RepeatHint();
+  return true;
+}
+
+void CodeWheel::ReportStep() const { Puzzle::ReportStep(ID, Correct()); }
+
+void CodeWheel::RequireFaces(size_t count) const {
+  for (const int index : {currentIndex, finishIndex}) {
+    if (index < 0 || index >= static_cast<int>(count)) {
+      throw ContentError(fmt::format("{} has {} faces, so none is number {}", ClassName(), count, index));
+    }
+  }
+}
+
+void CycleWheel::Describe(ClassInfo<CycleWheel>& info) { info.Field("numbers", &CycleWheel::numbers); }
+
+void CycleWheel::Click(const std::string& reactionId) {
+  if (DefersToHint()) return;
+  Puzzle::React(reactionId);
+  Advance();
+  ReportStep();
+}
+
+void CycleWheel::Advance() {
+  currentIndex = Wrap(currentIndex + 1, static_cast<int>(numbers.size()));
+  Puzzle::ShowOnly(numbers, currentIndex);
+}

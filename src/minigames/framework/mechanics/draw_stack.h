@@ -1,0 +1,28 @@
+// DrawStack: loose pieces that overlap, with the one touched last on top.
+#pragma once
+
+#include "engine/core/component.h"
+
+/// A piece enters when it is first raised; until then it keeps the order and depth that content gave it.
+class DrawStack {
+ public:
+  /// The lowest piece is drawn at `lowestOrder`, and each further one `orderStep` higher.
+  explicit DrawStack(int lowestOrder = 1, int orderStep = 1) : lowest(lowestOrder), step(orderStep) {}
+
+  /// Puts it on top, and gives every piece's renderer its order.
+  void Raise(Ref<SceneObject> piece);
+  /// Takes it out, and leaves its order and depth to the caller.
+  void Remove(Ref<SceneObject> piece) { std::erase(pieces, piece); }
+  void Clear() { pieces.clear(); }
+  /// Gives every piece its order and a local z from -0.02 down in steps of 0.01, so that a press hits the one on top.
+  void Settle() const;
+  /// Lowest first.
+  const std::vector<Ref<SceneObject>>& Pieces() const { return pieces; }
+
+ private:
+  void SetOrders() const;
+
+  int lowest;
+  int step;
+  std::vector<Ref<SceneObject>> pieces;
+};
