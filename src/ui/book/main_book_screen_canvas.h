@@ -1,0 +1,20 @@
+// MainBookScreenCanvas: gives the level preview on the book's first page a film of the screen's shape.
+#pragma once
+
+#include "engine/core/component.h"
+
+class Image;
+class RenderTexture;
+
+class MainBookScreenCanvas : public Component {
+ public:
+  static void Describe(ClassInfo<MainBookScreenCanvas>& info);
+
+  void OnStart() override;
+
+ private:
+  void SetAspect();
+
+  Ref<RenderTexture> levelPreviewCamera;
+  Ref<Image> levelPreview;
+};
