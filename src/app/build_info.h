@@ -4,3 +4,5 @@
 extern const char* const kVersion;
 /// The checkout that this was built from.
 extern const char* const kSourceFolder;
+/// Where an installed game has its content, seen from the folder of its program.
+extern const char* const kInstalledContent;

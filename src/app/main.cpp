@@ -14,6 +14,14 @@ namespace {
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 8192;
 
+/// An installed game's content lies beside its program's folder; otherwise it is the checkout's.
+std::filesystem::path DefaultContentFolder() {
+  std::error_code unknown;
+  const auto installed = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path() / kInstalledContent;
+  if (std::filesystem::is_directory(installed, unknown)) return installed.lexically_normal();
+  return std::filesystem::path(kSourceFolder) / "content";
+}
+
 void Play(const Window::Options& windowOptions, const Application::Options& options) {
   Window window(windowOptions);
   Speaker::Use(Speaker::OpenDevice());
@@ -26,8 +34,7 @@ void Play(const Window::Options& windowOptions, const Application::Options& opti
 
 int RunCommand(int argc, char** argv) {
   Window::Options window{.title = "Marrowby"};
-  Application::Options options{.dataFolder = DataFolder::DefaultPath(),
-                               .contentFolder = std::filesystem::path(kSourceFolder) / "content"};
+  Application::Options options{.dataFolder = DataFolder::DefaultPath(), .contentFolder = DefaultContentFolder()};
   std::vector<int> size{window.width, window.height};
   bool verbose = false;
 

@@ -1,0 +1,75 @@
+// `monkey SECONDS`: seeded random taps, drags, zooms and back keys, mostly on things that can be hit.
+#include "engine/core/camera.h"
+#include "engine/core/scene.h"
+#include "engine/physics/physics.h"
+#include "engine/widgets/controls/button.h"
+#include "playtest/script.h"
+#include "playtest/widget_targets.h"
+
+namespace {
+
+class Monkey {
+ public:
+  Monkey(Driver& played, uint64_t seed) : driver(played), random(seed) {}
+
+  void Act() {
+    const int roll = random.Range(0, 100);
+    if (roll < 55) {
+      driver.TapAt(Somewhere());
+    } else if (roll < 90) {
+      Drag();
+    } else if (roll < 95) {
+      driver.Run("key back");
+    } else {
+      driver.Zoom(random.Range(-4.0f, 4.0f));
+    }
+    // Mostly too quick for the last move to end.
+    driver.Wait(random.Range(0, 5) == 0 ? random.Range(0.0f, 1.5f) : random.Range(0.0f, 0.15f));
+  }
+
+ private:
+  void Drag() {
+    driver.Press(Somewhere());
+    for (int legs = random.Range(1, 4); legs > 0; --legs) driver.Move(Somewhere(), random.Range(0.0f, 0.4f));
+    driver.Release();
+  }
+
+  Vec2 Somewhere() {
+    const int roll = random.Range(0, 10);
+    std::vector<Vec2> points;
+    if (roll < 7) points = ColliderPoints();
+    if (roll == 7 || (roll < 7 && points.empty())) points = ButtonPoints();
+    std::erase_if(points, [](Vec2 point) { return !Rect::Between({}, Screen::Size()).Contains(point); });
+    return points.empty() ? Screen::Size() * Vec2(random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f))
+                          : random.Pick(points);
+  }
+
+  /// Only those that nothing else covers.
+  static std::vector<Vec2> ColliderPoints() {
+    std::vector<Vec2> points;
+    if (!Camera::Main()) return points;
+    for (const Collider* collider : Physics::Colliders()) {
+      const Vec2 point = collider->InnerPoint();
+      if (Physics::HitAt(point).collider == collider) points.push_back(Driver::ScreenPointOf({point, 0}));
+    }
+    return points;
+  }
+
+  static std::vector<Vec2> ButtonPoints() {
+    std::vector<Vec2> points;
+    for (const Ref<Button> button : Scene::FindAll<Button>()) {
+      if (const auto point = WidgetScreenPoint(*button->object)) points.push_back(*point);
+    }
+    return points;
+  }
+
+  Driver& driver;
+  Random random;
+};
+
+}  // namespace
+
+PLAY_LINE(monkey) {
+  Monkey monkey(driver, driver.options.seed * 1'000'003 + Clock::Frame());
+  for (const double end = Clock::Real() + words.Number(0); Clock::Real() < end && !Scene::WantsToQuit();) monkey.Act();
+}
