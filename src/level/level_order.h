@@ -90,6 +90,8 @@ class LevelOrder : public Component {
   bool IsWallHit() const;
   void StartCheckAllLevelsDownloadState();
 
+  /// The names of the levels that come first; all others follow by number.
+  std::vector<std::string> openingLevels;
   /// The levels in the stored order, without the blacklisted ones.
   LevelsReordable defaultLevels;
   /// The playing order: passed levels, the active one, final ones, locked ones. Every level index is a position in it.
@@ -138,8 +140,6 @@ class LevelOrder : public Component {
   Routine CheckAllLevelsDownloadState();
 
   Ref<LevelManager> levelManager;
-  /// The names of the levels that come first; all others follow by number.
-  std::vector<std::string> openingLevels;
   bool unlockAllLevels = false;
   /// The zones' close button, which fades while the aquarium opens.
   Ref<Group> closeZoomZone;

@@ -4,7 +4,9 @@
 #include "engine/core/camera.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
+#include "engine/widgets/canvas.h"
 #include "playtest/driver.h"
+#include "playtest/level_play.h"
 #include "playtest/widget_targets.h"
 
 namespace {
@@ -68,8 +70,9 @@ Vec2 Driver::Aim(const std::string& target) {
 
 Vec2 Driver::Reach(const std::string& target) {
   WaitUntilReady();
-  if (const std::string name = ParseTarget(target).name; !name.empty()) ScrollIntoView(*this, Object(name));
+  const std::string name = ParseTarget(target).name;
+  if (!name.empty()) ScrollIntoView(*this, Object(name));
+  // What lies on a canvas moves with the view.
+  if (name.empty() || !Object(name)->GetAbove<Canvas>()) PanIntoView(*this, [&] { return Locate(target); });
   return Aim(target);
 }
-
-void Driver::WaitUntilReady() {}
