@@ -1,6 +1,7 @@
 #include "playtest/level_play.h"
 
 #include "engine/core/camera.h"
+#include "engine/widgets/controls/button.h"
 #include "level/level_order.h"
 #include "level/zones/zoom_zone_controller.h"
 #include "platform/platform.h"
@@ -38,7 +39,7 @@ void BecomeReturningPlayer(const Driver& driver) {
   const std::pair<const char*, PreferenceStore::Entry> defaults[] = {{"userAgePrefsKey", 30},
                                                                      {"consent.answer", "general"},
                                                                      {"introShown", "sss"},
-                                                                     {"firstPlay", "sss"},
+                                                                     {"firstPlay", 1},
                                                                      {"storyDialogsDisabled", "sss"}};
   for (const auto& [key, value] : defaults) {
     if (!store.Find(key)) store.Set(key, value);
@@ -68,7 +69,9 @@ void Launch(Driver& driver, const std::string& levelName) {
   MakeActive(levelName);
   driver.WaitUntil([] { return UIManager::instance->IsMainMenuOnlyActive() && !LevelManager::isCurrentlyLoadingLevel; },
                    "the main menu");
-  MainMenuScreen::instance->PlayButtonClick();
+  if (MainMenuScreen::instance) return MainMenuScreen::instance->playButton->onClick.Raise();
+  LevelOrder::instance->ActiveLevelStarted();
+  UIManager::ReplaceDialog(DialogIDs::MainMenu, DialogIDs::GamePlayMenu);
 }
 
 bool IsInLevel(const std::string& levelName) {
