@@ -33,12 +33,13 @@ class MainMenuScreen : public Component {
   void EnablePlayButtonHint() { playButtonHintAllowed = true; }
   void DisablePlayButtonHint();
 
+  Ref<Button> playButton;
+
  private:
   void BackDownButton();
   void BackButton();
   void BlockMenu(bool blocked);
 
-  Ref<Button> playButton;
   Ref<ScriptableText> levelText;
   Ref<Text> selectedLelvel;
   Ref<SceneObject> gameplayHelpButton, gameplaySettingsButton, hintHandPlayButton;
