@@ -54,6 +54,7 @@ int RunCommand(int argc, char** argv) {
   window.width = size.at(0);
   window.height = size.at(1);
   Log::SetVerbose(verbose);
+  options.onDesktop = true;
   Play(window, options);
   return EXIT_SUCCESS;
 }

@@ -32,6 +32,7 @@ void Engine::Step() {
 
   WidgetPointer::Dispatch();
   Focus::Dispatch();
+  InputCover::TakeEffect();
 
   Scene::RunFrames();
   DelayedCalls::RunDue();

@@ -33,11 +33,19 @@ struct State {
   std::array<Switch, static_cast<size_t>(Key::Z) + 1> keys;
   std::string typed;
   bool touchScreen = false;
+  int covers = 0;
+  /// `covered` follows `covers` between presses; `muted` is the rest of such a step, after the widgets.
+  bool covered = false, muted = false, backUnderCover = false;
 };
 Static<State> state;
 
 Switch& SwitchOf(MouseButton button) { return state.buttons.at(static_cast<size_t>(button)); }
 Switch& SwitchOf(Key key) { return state.keys.at(static_cast<size_t>(key)); }
+
+template <class Control>
+Switch Heard(Control control) {
+  return state.muted ? Switch() : SwitchOf(control);
+}
 
 bool IsOver(const Touch& touch) { return touch.phase == Touch::Phase::Ended || touch.phase == Touch::Phase::Cancelled; }
 
@@ -71,18 +79,29 @@ bool ApplyFinger(int finger, Vec2 position, Touch::Phase phase) {
 
 }  // namespace
 
-const std::vector<Touch>& Input::Touches() { return state.touches; }
+const std::vector<Touch>& Input::Touches() {
+ static const std::vector<Touch> kNone;
+ return state.muted ? kNone : state.touches; }
 Vec3 Input::Pointer() { return {state.pointer, 0}; }
-Vec2 Input::PointerMotion() { return state.motion; }
-float Input::Wheel() { return state.wheel; }
-bool Input::IsHeld(MouseButton button) { return SwitchOf(button).held; }
-bool Input::WentDown(MouseButton button) { return SwitchOf(button).changed && IsHeld(button); }
-bool Input::WentUp(MouseButton button) { return SwitchOf(button).changed && !IsHeld(button); }
-bool Input::IsHeld(Key key) { return SwitchOf(key).held; }
-bool Input::WentDown(Key key) { return SwitchOf(key).changed && IsHeld(key); }
-bool Input::WentUp(Key key) { return SwitchOf(key).changed && !IsHeld(key); }
+Vec2 Input::PointerMotion() { return state.muted ? Vec2(0) : state.motion; }
+float Input::Wheel() { return state.muted ? 0 : state.wheel; }
+bool Input::IsHeld(MouseButton button) { return Heard(button).held; }
+bool Input::WentDown(MouseButton button) { return Heard(button).changed && IsHeld(button); }
+bool Input::WentUp(MouseButton button) { return Heard(button).changed && !IsHeld(button); }
+bool Input::IsHeld(Key key) { return Heard(key).held; }
+bool Input::WentDown(Key key) { return Heard(key).changed && IsHeld(key); }
+bool Input::WentUp(Key key) { return Heard(key).changed && !IsHeld(key); }
 const std::string& Input::Typed() { return state.typed; }
 bool Input::HasTouchScreen() { return state.touchScreen; }
+
+void InputCover::Add() { ++state.covers; }
+void InputCover::Remove() { --state.covers; }
+bool InputCover::TakeBackKey() { return std::exchange(state.backUnderCover, false); }
+
+void InputCover::TakeEffect() {
+  state.backUnderCover = state.covered && Input::WentUp(Key::Back);
+  state.muted = state.covered;
+}
 
 void InputFeed::SetTouchScreen(bool present) { state.touchScreen = present; }
 
@@ -125,6 +144,8 @@ void InputFeed::Type(std::string text) {
 
 void InputFeed::Apply() {
   std::erase_if(state.touches, IsOver);
+  state.muted = false;
+  if (state.touches.empty() && !SwitchOf(Key::Back).held) state.covered = state.covers > 0;
   for (Touch& touch : state.touches) {
     touch.phase = Touch::Phase::Stationary;
     touch.delta = Vec2(0);

@@ -78,6 +78,18 @@ class Input {
   static bool HasTouchScreen();
 };
 
+/// For what lies over the whole game, such as an ad: while there is any, only widgets hear the pointer and the keys.
+/// A press is heard whole or not at all, even if a cover comes or goes in the middle of it.
+class InputCover {
+ public:
+  static void Add();
+  static void Remove();
+  /// Whether the back key came up under a cover in this step; true for one caller only.
+  static bool TakeBackKey();
+  /// The engine's, once the widgets have had their turn.
+  static void TakeEffect();
+};
+
 /// Where the window, or a play script, puts what the player does. It takes effect in the next steps, in order, and
 /// never with a down and its up in one step.
 class InputFeed {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -30,9 +31,14 @@ class ServiceCard : public CardSection {
 
   /// `name` is a path below content/platform/. The card outlasts scene loads.
   static Ref<ServiceCard> Open(const std::string& name, Chosen chosen = {});
-  static bool Exists(const std::string& name);
-  /// An English text of the cards in the device's language; unchanged when there is no translation.
-  static std::string Translate(const std::string& english);
+  /// One of content/platform/pages/; false when there is none of that name.
+  static bool OpenPage(const std::string& name);
+  /// A row of content/platform/texts.json, by its key or its English, in the device's language. Other texts pass.
+  static std::string Translate(const std::string& text);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
 
   /// A copy of the hidden part "Row", named Row1, Row2 ...
   Ref<CardSection> AddRow();
@@ -44,6 +50,12 @@ class ServiceCard : public CardSection {
   void CloseAfter(double seconds);
 
  private:
+  bool IsFrontmost() const;
+
+  /// While a modal card is up, the game hears nothing of the pointer and the keys.
+  bool modal = true;
+  /// What the back key chooses; with none it does nothing.
+  std::optional<std::string> backChoice;
   Chosen chosen;
   int rowCount = 0;
 };

@@ -86,8 +86,7 @@ void Device::HideAlert() {
 bool Device::OpenLink(const std::string& link) {
   Log::Info("Opening {}", link);
   if (link.starts_with(kPageScheme)) {
-    const std::string page = "pages/" + link.substr(kPageScheme.size());
-    if (ServiceCard::Exists(page)) return static_cast<bool>(ServiceCard::Open(page));
+    if (ServiceCard::OpenPage(link.substr(kPageScheme.size()))) return true;
   } else if (Http::IsAddress(link) || link.starts_with("mailto:")) {
     // SDL hands the link to the desktop's opener as one argument, with no command line in between.
     if (desktop == Desktop::Absent || SDL_OpenURL(link.c_str()) == 0) return true;

@@ -69,20 +69,24 @@ NotificationStatus NotificationCenter::Status(int id) const {
 
 void NotificationCenter::OfferDue(std::function<void()> proceed) {
   openedWith.reset();
-  const Notification* latest = nullptr;
+  std::vector<Notification> due;
   for (const auto& [id, notification] : notifications) {
-    if (Status(id) != NotificationStatus::Delivered) continue;
-    if (!latest || notification.fireTime > latest->fireTime) latest = &notification;
+    if (Status(id) == NotificationStatus::Delivered) due.push_back(notification);
   }
-  if (!latest || !HasPermission()) return proceed();
+  if (due.empty() || !HasPermission()) return proceed();
+  std::ranges::stable_sort(due, {}, &Notification::fireTime);
 
-  const auto card = ServiceCard::Open("notification", [this, offered = *latest, proceed](const std::string& choice) {
-    if (choice == "open") openedWith = offered;
+  const auto card = ServiceCard::Open("notifications", [this, due, proceed](const std::string& choice) {
+    if (!choice.empty()) openedWith = due.at(std::stoul(choice));
     proceed();
   });
-  card->SetText("Title", latest->title);
-  card->SetText("Body", latest->text);
-  card->Tint("NotificationIcon", latest->color);
+  for (std::size_t index = 0; index < due.size(); ++index) {
+    const auto row = card->AddRow();
+    row->SetText("Heading", due[index].title);
+    row->SetText("Detail", due[index].text);
+    row->Tint("Badge", due[index].color);
+    row->Offer("Open", std::to_string(index));
+  }
 }
 
 void NotificationCenter::Store() const {

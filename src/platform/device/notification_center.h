@@ -47,8 +47,8 @@ class NotificationCenter : public Service {
   /// The one that the player took at the latest start or return.
   const std::optional<Notification>& OpenedWith() const { return openedWith; }
 
-  /// The application's, before the game starts or resumes: offers the latest one that is due, and calls `proceed` when
-  /// the player has taken or dismissed it; at once when none is due.
+  /// The application's, before the game starts or resumes: offers those that are due, and calls `proceed` when
+  /// the player has taken one or dismissed them; at once when none is due.
   void OfferDue(std::function<void()> proceed);
 
  private:

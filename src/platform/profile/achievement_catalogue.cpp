@@ -1,14 +1,23 @@
 #include "platform/profile/achievement_catalogue.h"
 
 #include "engine/assets/describe.h"
+#include "platform/cards/service_card.h"
 
 REGISTER_CLASS(AchievementCatalogue, Asset);
 
 void AchievementCatalogue::Entry::Describe(ClassInfo<Entry>& info) {
   info.Field("id", &Entry::id)
       .Field("title", &Entry::title)
-      .Field("description", &Entry::description)
+      .Field("count", &Entry::count)
       .Field("steps", &Entry::steps);
+}
+
+std::string AchievementCatalogue::Entry::Title() const {
+  constexpr std::string_view kPlaceholder = "###";
+  const std::string text = ServiceCard::Translate(title);
+  const std::size_t place = text.find(kPlaceholder);
+  if (place == std::string::npos) return text;
+  return fmt::format("{}{}{}", text.substr(0, place), count, text.substr(place + kPlaceholder.size()));
 }
 
 void AchievementCatalogue::Describe(ClassInfo<AchievementCatalogue>& info) {

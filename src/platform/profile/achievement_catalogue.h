@@ -11,7 +11,13 @@ class AchievementCatalogue : public Asset {
   struct Entry {
     static void Describe(ClassInfo<Entry>& info);
 
-    std::string id, title, description;
+    /// In the device's language.
+    std::string Title() const;
+
+    std::string id;
+    /// The key of a card text, in which "###" stands for `count`.
+    std::string title;
+    int count = 1;
     int steps = 1;
   };
 

@@ -24,7 +24,7 @@ void Advance(const AchievementCatalogue::Entry& achievement, int stepsDone) {
   Prefs::SetInt(StepsKey(achievement.id), std::min(stepsDone, achievement.steps));
   if (stepsDone < achievement.steps) return;
   Platform::Get().device.ShowToast(ServiceCard::Translate("Achievement unlocked") + ": " +
-                                   ServiceCard::Translate(achievement.title));
+                                   achievement.Title());
 }
 
 }  // namespace
@@ -91,8 +91,7 @@ void PlayerProfile::ShowAchievements() const {
   const auto card = ServiceCard::Open("profile/achievements");
   for (const auto& achievement : AchievementCatalogue::Shipped().achievements) {
     const auto row = card->AddRow();
-    row->SetText("Heading", ServiceCard::Translate(achievement.title));
-    row->SetText("Detail", ServiceCard::Translate(achievement.description));
+    row->SetText("Heading", achievement.Title());
     row->SetText("Note", fmt::format("{} / {}", StepsDone(achievement), achievement.steps));
     row->ShowPart("Medal", StepsDone(achievement) == achievement.steps);
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "scene/reactions/completion_type.h"
+#include "scene/reactions/reaction_controller.h"
 
 class LevelEvents : public Component {
  public:
