@@ -21,6 +21,9 @@ class LiveOpsController : public AvatarCache {
   int GetLiveOpsRewardIndex() const { return rewardIndex; }
   /// The completed levels that it takes to join.
   int NumberToStart() const;
+  int PointsOfCurrentLevel() const;
+  /// What the ads have earned from this player so far, in dollars.
+  static float LifetimeEarnings();
   bool CanUserOptInLiveOps() const;
   bool CanShowLeaderboard() const;
   bool CanShowLevelDoneLeaderboardDialog() const;
@@ -78,6 +81,7 @@ class LiveOpsController : public AvatarCache {
   bool HasJoined() const;
   void OpenEntrance() const;
   Ref<RewardableItem> PrizeOf(int tier);
+  void GrantPrize() const;
 
   Ref<RewardableItem> item;
   Ref<SceneObject> loaderLiveOps;

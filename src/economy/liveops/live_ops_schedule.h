@@ -28,4 +28,5 @@ class LiveOpsSchedule : public LiveOpsTables {
 
   bool liveOpsRemoteConfigLoaded = false;
   bool liveOpsPlayerLoggedIn = false;
+  RoutineHandle joining;
 };

@@ -56,7 +56,8 @@ class LiveOpsTables : public Component {
   void RememberTable(const std::string& id);
   Routine AddPlayer(bool tableIsNew);
   Routine AddBots();
-  void TableLoaded(const std::vector<Document>& records, loadUsersOrigin origin);
+  void TakeRecords(const std::vector<Document>& records);
+  void ContinueAfterLoad(loadUsersOrigin origin) const;
   void SettleFinishedEvent() const;
   void ScoreWritten(int points, bool succeeded);
 

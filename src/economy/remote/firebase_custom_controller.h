@@ -4,6 +4,7 @@
 
 #include "economy/liveops/live_ops_schedule.h"
 #include "engine/assets/asset.h"
+#include "engine/core/request.h"
 
 class AdPlacementSettings;
 class AdUnitId;
@@ -18,7 +19,6 @@ class RemoteConfigData : public Asset {};
 class FirebaseCustomController : public LiveOpsSchedule {
  public:
   static void Describe(ClassInfo<FirebaseCustomController>& info);
-  void Validate() override;
   void OnCreate() override { instance = this; }
   void OnStart() override { Run(StartUp()); }
 
@@ -34,7 +34,7 @@ class FirebaseCustomController : public LiveOpsSchedule {
 
  private:
   Routine StartUp();
-  std::vector<std::pair<std::string, std::string>> Defaults() const;
+  Request<> RegisterDefaults() const;
   void FetchRemoteConfigData();
   void ApplyAssets();
   void ApplyRewardTrack();

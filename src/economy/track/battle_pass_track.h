@@ -20,7 +20,7 @@ class BattlePassTrack : public Component {
   void SetUpFieldsState();
   void OnSliderValueChanged() { SetUpFieldsState(); }
   Vec2 GetSnapToPositionToBringChildIntoView(Ref<SceneObject> child) const;
-  /// Lengthens the strip by what this screen needs to bring the last field to its middle.
+  /// Lengthens the strip by what this shape of screen needs.
   void SetSizeDelta();
 
  protected:
@@ -39,6 +39,7 @@ class BattlePassTrack : public Component {
   Ref<SceneObject> fieldsHolder;
   Ref<BattlePassRewards> rewards;
   Ref<ScrollView> scrollRect;
+  bool sized = false;
 };
 
 /// The track on its own, to look at and claim from at any time.

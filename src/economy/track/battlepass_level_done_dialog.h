@@ -18,11 +18,15 @@ class BattlepassLevelDoneDialog : public BattlePassTrack {
   static inline Static<LevelDoneDialog::LevelDoneState> levelDoneState;
 
  private:
+  /// How far along the track the player is, with the level just ended.
+  static int LevelsDone();
+  static bool HasNewUnlock();
+  static void PrepareAds();
+  void DuckMusic(bool ducked) const;
   void AnimateUnlock(int fieldIndex);
   Routine MoveMarker(int fieldIndex);
   Routine Glow();
   void ShowGlow(bool shown);
-  void FinishTutorial();
 
   Ref<SceneObject> blockPanel, particlesObject;
   bool soundsOn = true;

@@ -74,7 +74,8 @@ class EconomyManager : public Component {
 
  private:
   void Grant(const OneReward& reward);
-  void Redeem(Ref<PurchasableItem> offer);
+  void Redeem(Ref<PurchasableItem> item);
+  bool SpendSkipOn(int& levelCount);
 
   std::vector<AdPlacementSettings::Location> removedLocations;
   int battlePassLevelId = 0;

@@ -11,7 +11,8 @@ class RewardableItem : public RemoteAsset {
     enum class ItemType { Coins, Hints, Skips, FreeSpin };
 
     static void Describe(ClassInfo<OneReward>& info);
-    bool operator==(const OneReward&) const = default;
+    /// Coins, hints or skips: something that the wallet holds.
+    bool IsBalance() const { return itemType >= ItemType::Coins && itemType <= ItemType::Skips; }
 
     ItemType itemType = ItemType::Coins;
     int amount = 0;

@@ -29,3 +29,13 @@ std::vector<std::string> SplitCharacters(std::string_view text) {
   }
   return characters;
 }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) { return a == b || ToLowerCase(a) == ToLowerCase(b); }
+
+std::string ReplaceAll(std::string text, std::string_view part, std::string_view replacement) {
+  if (part.empty()) return text;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + replacement.size())) {
+    text.replace(at, part.size(), replacement);
+  }
+  return text;
+}

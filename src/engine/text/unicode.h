@@ -10,6 +10,10 @@ std::string ValidUtf8(std::string_view text);
 /// Case changes follow Unicode, so the result may be longer than the text ("ß" becomes "SS").
 std::string ToUpperCase(std::string_view text);
 std::string ToLowerCase(std::string_view text);
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+/// An empty `part` replaces nothing.
+std::string ReplaceAll(std::string text, std::string_view part, std::string_view replacement);
 
 /// One string for each code point, in reading order.
 std::vector<std::string> SplitCharacters(std::string_view text);

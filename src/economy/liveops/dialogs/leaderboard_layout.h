@@ -29,13 +29,15 @@ class LeaderboardLayout : public Component {
   static LeaderboardPeopleSO& Table();
 
   // Both are empty beyond the rows that the holder has.
-  Ref<PlayerFieldLeaderBoard> Row(int index) const;
+  Ref<PlayerFieldLeaderBoard> RowAt(int index) const;
   Ref<LeaderboardEmptyField> SpacerAbove(int index) const;
   virtual void ResetRows();
   /// Fills the rows from `newList`.
   void FillRows() const;
   /// The player's index in `newList`.
   std::optional<int> OwnIndex() const;
+  /// Highlights the player's row and gives its index, if there is such a row.
+  std::optional<int> MarkOwnRow();
   void ScrollTo(float y) const;
   void HideCountdown() const;
 

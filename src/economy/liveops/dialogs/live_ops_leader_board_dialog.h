@@ -28,13 +28,12 @@ class LiveOpsLeaderBoardDialog : public LeaderboardLayout {
   void ResetRows() override;
   void PrepareClimb(int ownIndex);
   Routine Climb();
-  Routine StopScrolling();
-  Routine GuardClose();
 
   Ref<SceneObject> collectRewardButton;
   Ref<DummyPlayerLeaderBoard> dummyPlayer;
   Ref<SceneObject> dummyList;
   Ref<BubbleRewardInfo> bubbleInfo;
   Ref<LeaderboardEmptyField> emptyStart, emptyFinish;
-  bool allowClose = false;
+  /// Real time. A tap that was meant for what the dialog covered must not close it.
+  double openedAt = 0;
 };

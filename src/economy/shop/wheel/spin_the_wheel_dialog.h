@@ -40,9 +40,9 @@ class SpinTheWheelDialog : public Component {
 
  private:
   /// The order of `controlButtons`.
-  enum class Control { Starting, Stop, VideoSpin, SpinAgain, Busy };
+  enum class Stage { Starting, Stop, VideoSpin, SpinAgain, Busy };
 
-  void ShowControl(Control control);
+  void ShowControl(Stage stage);
   void LateStartSpinning();
   void SetupTargetReward();
   void StopCompletely();

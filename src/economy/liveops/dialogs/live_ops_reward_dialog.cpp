@@ -1,0 +1,30 @@
+#include "economy/liveops/dialogs/live_ops_reward_dialog.h"
+
+#include "economy/liveops/dialogs/live_ops_leader_board_dialog.h"
+#include "economy/liveops/live_ops_controller.h"
+#include "economy/wallet/reward_display.h"
+#include "engine/assets/describe.h"
+#include "engine/widgets/text.h"
+#include "level/level_order.h"
+#include "scene/constants.h"
+#include "ui/dialogs/ui_manager.h"
+
+REGISTER_CLASS(LiveOpsRewardDialog, Component);
+
+void LiveOpsRewardDialog::Describe(ClassInfo<LiveOpsRewardDialog>& info) {
+  info.Field("parts", &LiveOpsRewardDialog::parts).Field("rewardTexts", &LiveOpsRewardDialog::rewardTexts);
+}
+
+void LiveOpsRewardDialog::OnEnable() {
+  if (!Constants::rewardableItemStatic) return UIManager::closeDialog.Raise(DialogIDs::LiveOpsRewardDialog);
+  SetUpRewards(Constants::rewardableItemStatic);
+}
+
+void LiveOpsRewardDialog::OnDisable() {
+  if (Constants::showLiveOpsFinishedDialog && LiveOpsController::instance)
+    LiveOpsController::instance->CollectRewards(false);
+  if (std::exchange(*LiveOpsLeaderBoardDialog::openedFromLevelDone, false))
+    LevelOrder::instance->LevelCompletedDialogClosed();
+}
+
+void LiveOpsRewardDialog::SetUpRewards(Ref<RewardableItem> item) { ShowRewards(item->rewards, parts, rewardTexts); }
