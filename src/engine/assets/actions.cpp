@@ -83,7 +83,7 @@ void Actions::ReadFrom(const Value& value, ReadContext& context) {
     calls.push_back(ReadCall(call, context));
 }
 
-Actions::Call Actions::ReadCall(const Value& value, ReadContext& context) {
+Actions::Call Actions::ReadCall(const Value& value, ReadContext& context) const {
   const Value record = value.IsString() ? SpelledOut(value) : value;
   const std::string on = record.Find("on") ? record.At("on").String() : "";
   const std::string& name = record.At("call").String();
@@ -101,7 +101,10 @@ Actions::Call Actions::ReadCall(const Value& value, ReadContext& context) {
     for (const OperationData* operation :
          (call.anyOf ? *call.anyOf : ClassData::Of(*Entity::Find(call.target))).AllOperations()) {
       known.push_back(operation->name);
-      if (operation->name != name || operation->parameters.size() != values.size()) continue;
+      const auto& parameters = operation->parameters;
+      const bool takesText =
+          passesText && values.empty() && parameters.size() == 1 && parameters[0]->type == typeid(std::string);
+      if (operation->name != name || (parameters.size() != values.size() && !takesText)) continue;
       call.operation = operation;
       call.arguments =
           ContentError::At(name, [&] { return ReadArguments(*operation, values, value.IsString(), context); });
@@ -125,14 +128,17 @@ void Actions::Remap(const CopyMap& copies) {
   }
 }
 
-void Actions::Raise() const {
+void TextActions::Raise(const std::string& text) const { RaiseWith(HasCalls() ? ArgumentOf(text) : Argument()); }
+
+void Actions::RaiseWith(const Argument& text) const {
   // A call may change or free the list that it is in.
   const Actions snapshot = *this;
   for (const Call& call : snapshot.calls) {
     if (!call.operation) continue;
     Entity* target = call.anyOf && !call.operation->isStatic ? AnyInstanceOf(*call.anyOf) : Entity::Find(call.target);
     if (target || call.operation->isStatic) {
-      CallOperation(target, *call.operation, call.arguments);
+      const bool takesText = call.arguments.size() < call.operation->parameters.size();
+      CallOperation(target, *call.operation, takesText ? std::span(&text, 1) : std::span(call.arguments));
     } else if (call.anyOf) {
       throw std::logic_error(fmt::format("the scene has no {} for {}", call.anyOf->name, call.operation->name));
     }

@@ -12,7 +12,7 @@
 class Actions {
  public:
   /// Content's calls in their order, then the listeners. A call whose target is gone is passed over.
-  void Raise() const;
+  void Raise() const { RaiseWith({}); }
   template <class Owner, class Listener>
   void Add(Owner owner, Listener listener) {
     listeners.Add(owner, listener);
@@ -25,6 +25,12 @@ class Actions {
   void ReadFrom(const Value& value, ReadContext& context);
   void Remap(const CopyMap& copies);
 
+ protected:
+  void RaiseWith(const Argument& text) const;
+
+  /// A call written with no arguments may be to an operation that takes one text.
+  bool passesText = false;
+
  private:
   struct Call {
     EntityId target;
@@ -34,10 +40,17 @@ class Actions {
     std::vector<Argument> arguments;
   };
 
-  static Call ReadCall(const Value& value, ReadContext& context);
+  Call ReadCall(const Value& value, ReadContext& context) const;
 
   std::vector<Call> calls;
   Event<> listeners;
+};
+
+/// Actions that hand a text on, to those calls for which content wrote no argument of its own.
+class TextActions : public Actions {
+ public:
+  TextActions() { passesText = true; }
+  void Raise(const std::string& text) const;
 };
 
 /// Calls a listed operation; one that is a routine is started on the target, if that is a component.

@@ -3,11 +3,15 @@
 
 #include "scene/interactables/interactable_object.h"
 
+class ReadContext;
+class Value;
+
 class MinigameObject : public InteractableObject {
  public:
   /// One step of the hint. Content may write just the name of the object.
   struct KeypadSlot {
     static void Describe(ClassInfo<KeypadSlot>& info);
+    void ReadFrom(const Value& value, ReadContext& context);
 
     /// What the hand taps.
     Ref<SceneObject> position;

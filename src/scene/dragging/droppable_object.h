@@ -9,6 +9,7 @@
 class DroppableObject : public DraggableObject {
  public:
   static void Describe(ClassInfo<DroppableObject>& info);
+  void OnDisable() override;
   void MouseUp(Vec3 mousePosition, bool isClick) override;
   void OnEnterTriggerInteractable(Ref<InteractableCollection> trigger) override;
   void OnExitTriggerInteractable(Ref<InteractableCollection> trigger) override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/actions.h"
+#include "engine/core/component.h"
 
 struct TriggerEvents {
   static void Describe(ClassInfo<TriggerEvents>& info);

@@ -7,18 +7,17 @@
 #include "engine/core/component.h"
 #include "engine/physics/physics.h"
 
-class AnimationClip;
 class Camera;
 class Controller;
 class InteractableCollection;
 class MiniGameInputController;
+class Value;
 
 /// Positions are screen pixels.
 class InputManager : public Component {
  public:
   static void Describe(ClassInfo<InputManager>& info);
   void OnCreate() override;
-  void OnStart() override;
 
   // From the input reader.
   void Pressed(Vec3 position);
@@ -56,8 +55,8 @@ class InputManager : public Component {
   /// Replaces the running block, even a longer one, unless that was forced.
   void DisableInputsForDuration(float seconds);
   void ForceDisableInputsForDuration(float seconds);
-  void DisableInputsForAnimationTime(Ref<AnimationClip> clip) { DisableInputsForAnimationTime(clip, 1); }
-  void DisableInputsForAnimationTime(Ref<AnimationClip> clip, float speed);
+  /// `clip` is an animation clip as content writes it, or the path of one.
+  void DisableInputsForAnimationTime(const Value& clip, float speed);
   bool isBlockerActive() const;
 
   static inline Instance<InputManager> instance;
@@ -83,6 +82,7 @@ class InputManager : public Component {
   void WatchForShake();
   void OneShake();
   void BlockFor(float seconds);
+  void BlockForClip(const Value& clip) { DisableInputsForAnimationTime(clip, 1); }
 
   Ref<Camera> staticCamera;
   Ref<SceneObject> UI_blocker;

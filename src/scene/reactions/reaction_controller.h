@@ -1,6 +1,7 @@
 // ReactionController: the bus on which a level hears of each step that was done, by its reaction id.
 #pragma once
 
+#include "engine/assets/actions.h"
 #include "engine/core/component.h"
 
 class KeypadSlot;
@@ -45,5 +46,7 @@ class ReactionController : public Component {
 
   /// Holds the reaction objects that serve every level.
   Ref<SceneObject> defaultReactionsHolder;
+  /// Content's own listeners, which get the reaction's id and the keypad's name.
+  TextActions boundToHint, boundToKeypad;
   double nextHintTime = 0;
 };

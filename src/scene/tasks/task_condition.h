@@ -45,7 +45,6 @@ struct TaskCondition {
   void CountDown(Announce announce);
   /// From now on one interaction is enough.
   void Undo(Announce announce);
-  bool IsUndoable() const { return completed && canBeUnfinished; }
   /// Back to how content wrote it.
   void Reset();
 

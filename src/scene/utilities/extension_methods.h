@@ -5,6 +5,9 @@
 
 class ExtensionMethods {
  public:
+  /// Lists the helpers that a `MultiEvent` may call on the object of any component.
+  static void Describe(ClassInfo<ExtensionMethods>& info);
+
   /// The object itself and all below it that bear the name, parents first.
   static std::vector<Ref<SceneObject>> FindChildren(Ref<SceneObject> top, std::string_view nameOfChild,
                                                     bool inactiveAlso);
