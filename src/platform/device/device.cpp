@@ -6,6 +6,7 @@
 #include <array>
 #include <sstream>
 
+#include "engine/core/camera.h"
 #include "platform/cards/service_card.h"
 #include "platform/network/http.h"
 #include "platform/storage/files.h"
@@ -49,6 +50,8 @@ std::string Device::LanguageCode() const {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
   return locales && locales->language ? locales->language : "en";
 }
+
+Rect Device::SafeArea() { return Rect::Between(Vec2(0), Screen::Size()); }
 
 std::optional<int> Device::FreeSpaceMb() const {
   if (settings.Fails("freeSpace")) return std::nullopt;

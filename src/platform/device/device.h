@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "platform/service.h"
 
 class ServiceCard;
@@ -33,6 +34,10 @@ class Device : public Service {
   static std::string Model();
   /// Lower case, such as "en".
   std::string LanguageCode() const;
+  /// A desktop counts as a recent phone system, one that reports its own safe area.
+  static int SystemLevel() { return 33; }
+  /// The pixels that no notch covers: in a window, all of them.
+  static Rect SafeArea();
   /// On the disk of the data folder; nothing when that cannot be told.
   std::optional<int> FreeSpaceMb() const;
 

@@ -15,11 +15,11 @@ class FixIphoneXCamera : public Component {
   Vec2 lastResolution{0};
 };
 
-/// Keeps its camera at the zoom of another.
+/// Keeps its camera at the zoom and the place of another: by default, the main one.
 class OrtoFollowCamera : public Component {
  public:
   static void Describe(ClassInfo<OrtoFollowCamera>& info);
-  void OnFrame() override;
+  void OnLateFrame() override;
 
  private:
   Ref<Camera> cameraToFollow;

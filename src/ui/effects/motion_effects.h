@@ -26,3 +26,15 @@ class ParticleScript05 : public Component {
   /// Degrees a second about each axis.
   Vec3 speed{0};
 };
+
+/// Has the skeleton on its object play an animation whenever the animator there enters a state.
+class CatSpinState : public Component {
+ public:
+  static void Describe(ClassInfo<CatSpinState>& info);
+  void OnCreate() override;
+
+ private:
+  std::string state, animationName;
+  float speed = 1;
+  bool loop = false;
+};

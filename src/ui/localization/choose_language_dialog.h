@@ -21,6 +21,7 @@ class ChooseLanguageDialog : public Component {
  private:
   void SetGroupsInteractable(bool interactable);
 
+  /// With none, all that are on offer.
   std::vector<Ref<LanguagesSO>> languages;
   /// Its children are the buttons.
   Ref<SceneObject> holderLang;

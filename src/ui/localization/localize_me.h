@@ -1,24 +1,27 @@
 // The components that keep a label in the player's language.
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/actions.h"
 #include "engine/core/component.h"
 
+class Font;
 class ScriptableText;
 
-/// Gives a label whose text is set by code the font and direction of the language.
+/// Gives a label whose text is set by code the font of the language.
 class OnlyLocalizeFont : public Component {
  public:
   void Validate() override;
-  void OnEnable() override { ApplyFont(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   void ApplyFont();
 
  private:
   /// The font that the label was written with.
-  std::string nameOfOriginalFont;
-  bool didSetNameOfFont = false;
+  std::optional<Ref<Font>> originalFont;
 };
 
 /// Shows one text on the `Text` or `WorldText` of its object.

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/event.h"
 #include "engine/core/static.h"
 #include "engine/render/picture.h"
 
+class Font;
 class ScriptableText;
 
 /// One language on offer.
@@ -41,11 +43,10 @@ class ScriptableTextContainer : public Asset {
   /// The first text that now reads so, if any.
   Ref<ScriptableText> CreateNewScriptableText(const std::string& currentText) const;
 
-  // A font is the name of its family.
-  const std::string& GetFontAsset(bool outline) const;
-  /// The font of the current language's own script; null where the ordinary fonts serve.
-  const std::string* ScriptFont() const;
-  const std::string& GetCurrentFont(const std::string& /*originalName*/) const { return standardFont; }
+  Ref<Font> GetFontAsset(bool outline) const;
+  /// The font of the current language's own script; empty where the ordinary fonts serve.
+  Ref<Font> ScriptFont() const;
+  Ref<Font> GetCurrentFont(const std::string& /*originalName*/) const { return standardFont; }
   bool IsRightToLeft() const;
 
   // For translators: both also write what they give to the log.
@@ -56,11 +57,13 @@ class ScriptableTextContainer : public Asset {
   std::vector<Ref<LanguagesSO>> languagesSos;
   std::string currentLanguage;
   int currentLangIndex = 0;
+  /// After all the texts have changed.
+  Event<> languageLoaded;
 
  private:
   void StepLanguage(int step);
 
-  std::string standardFont;
-  std::string tmProFontAsset_arabic, tmProFontAsset_thai, tmProFontAsset_chinese, tmProFontAsset_korean,
+  Ref<Font> standardFont;
+  Ref<Font> tmProFontAsset_arabic, tmProFontAsset_thai, tmProFontAsset_chinese, tmProFontAsset_korean,
       tmProFontAsset_japanese, tmProFontAsset_taiwan, tmProFontAsset_defaultOutline, tmProFontAsset_default;
 };

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/widgets/controls/focus.h"
+#include "engine/widgets/controls/pointer_event.h"
 #include "ui/dialogs/dialog_ids.h"
 
 class GlidingScroll;
 
-class ButtonAction : public Component {
+class ButtonAction : public Component, public FocusListener, public PointerListener {
  public:
   enum class ShopOpenedFrom { MainMenu, GamePlay, LastOpenedDialog };
   enum class ButtonType {
@@ -40,6 +42,9 @@ class ButtonAction : public Component {
   void Validate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnSelect() override;
+  void OnDeselect() override;
+  void OnPointerEnter(const PointerEvent& event) override;
 
   void ButtonClicked();
   void PlayButtonSound();
@@ -55,9 +60,6 @@ class ButtonAction : public Component {
   std::string eventToLog;
 
  private:
-  void Selected();
-  void Deselected();
-  void PointerEntered();
   void ScrollIntoView();
   void ShowFocusMarks(bool shown);
 

@@ -12,19 +12,16 @@ class LevelButtonHolder : public Component {
  public:
   static void Describe(ClassInfo<LevelButtonHolder>& info);
 
-  void OnEnable() override { ShowSelection(); }
-
   void SetText(const std::string& text);
   void SetText(const SingleLevel& level) { SetText(level.levelName); }
-  void Select();
-  void Deselect();
+  void Select() { ShowSelection(true); }
+  void Deselect() { ShowSelection(false); }
 
  private:
-  void ShowSelection();
+  void ShowSelection(bool selected);
 
   Ref<Text> levelButtonNameText;
   Ref<Animator> selectAnim;
-  bool selected = false;
 };
 
 class ChooseLevelButton : public Component {

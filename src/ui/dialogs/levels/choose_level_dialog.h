@@ -40,7 +40,8 @@ class ChooseLevelDialog : public Component {
   void ScrollToSelected();
 
   Ref<SceneObject> buttonsHolder;
-  Template levelButtonTemplate;
+  /// A hidden button, to be copied.
+  Ref<SceneObject> levelButtonTemplate;
   /// Locked, completed, skipped, current.
   std::vector<Template> buttonStates;
   /// One child for each world.
@@ -50,4 +51,6 @@ class ChooseLevelDialog : public Component {
   std::vector<Ref<ChooseLevelButton>> levelButtons;
   int currentlySelected = 0;
   bool levelsGenerated = false, canStartLevel = true;
+  /// The buttons may be made anew while the list is hidden, when it cannot scroll.
+  bool scrollIsDue = false;
 };

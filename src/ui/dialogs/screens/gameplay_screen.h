@@ -5,7 +5,6 @@
 
 class Button;
 class Group;
-class HelpDialog;
 
 class GameplayScreen : public Component {
  public:
@@ -34,7 +33,6 @@ class GameplayScreen : public Component {
   void GamePlaySystemBack();
   Routine CheckLevelEntry();
 
-  Ref<HelpDialog> helpDialog;
   Ref<Group> gameplayCanvasGroup;
   Ref<SceneObject> blockGameplayButtons, disableTutButton;
   bool startedEscapeHere = false;

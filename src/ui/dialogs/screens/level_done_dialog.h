@@ -64,6 +64,6 @@ class LevelDoneDialog : public Component {
 
   /// Before any doubling.
   int reward = 0;
-  bool showingTutorial = false, alreadyWatched = false, soundsOn = true;
+  bool showingTutorial = false, alreadyWatched = false, rewardDoubled = false, soundsOn = true;
   RoutineHandle countUp;
 };

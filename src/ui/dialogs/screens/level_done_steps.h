@@ -1,12 +1,8 @@
 // The steps that both level-done dialogs take: the plain one and the reward track's.
 #pragma once
 
-class SingleLevel;
-
 namespace LevelDoneSteps {
 
-/// Gives the level's points to the live event, if there is one.
-void ReportLiveOpsPoints(SingleLevel& level);
 void CloseHelpDialog();
 
 // The ways on, in the order in which they are tried. Each gives true when it was its turn.

@@ -1,6 +1,8 @@
 // MainMenuScreen: the Play button, the number of the level that it continues, and the live preview of that level.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
 
@@ -45,7 +47,9 @@ class MainMenuScreen : public Component {
   Ref<SceneObject> gameplayHelpButton, gameplaySettingsButton, hintHandPlayButton;
   Ref<SceneObject> mainMenuBlock, sideMenuBlockCollider;
   Ref<Camera> previewCamera, mainCamera;
-  LayerMask everythingMask = LayerMask::All(), nothingMask{0};
+  /// Without it, the layers that the main camera draws at the outset.
+  std::optional<LayerMask> everythingMask;
+  LayerMask nothingMask{0};
 
   bool startedBack = false, playButtonHintAllowed = true, firstEnable = true, callPause = false;
 };

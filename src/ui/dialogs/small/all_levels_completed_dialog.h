@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 
-class CrossPromoData;
+class CrossPromoItem;
 class CrossPromoSingleField;
 class GameDetails;
 
@@ -13,13 +13,15 @@ class AllLevelsCompletedDialog : public Component {
 
   void OnStart() override;
   void OnDisable() override;
+  void OnQuit() override { isQuitting = true; }
 
   void MoreGames();
 
  private:
-  Ref<CrossPromoData> crossPromoData;
+  Ref<CrossPromoItem> crossPromoData;
   std::vector<Ref<CrossPromoSingleField>> crossPromoSingleFields;
   Ref<GameDetails> gameDetails;
   /// Off where the same panel only lists the other games.
   bool isAllDone = true;
+  bool isQuitting = false;
 };

@@ -4,7 +4,6 @@
 #include "engine/core/component.h"
 
 class SaveLoadSlotIOS;
-class UserInventory;
 
 class SaveLoadIOSDialog : public Component {
  public:
@@ -15,7 +14,5 @@ class SaveLoadIOSDialog : public Component {
  private:
   Ref<SaveLoadSlotIOS> autoSaveSlot;
   std::vector<Ref<SaveLoadSlotIOS>> slots;
-  /// Holds a slot's balances while they are shown. Never the player's own wallet.
-  Ref<UserInventory> userInventory;
   Ref<SceneObject> saveTitle, loadTitle;
 };
