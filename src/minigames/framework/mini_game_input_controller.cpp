@@ -57,3 +57,18 @@ void MiniGameInputController::ReleaseKeypad(float delay) {
 }
 
 void MiniGameInputController::LateReleaseKeypad() { UnblockAnimation(kKeypadPart); }
+
+Routine MiniGameInputController::BusyWith(std::string nameOfPart, Routine routine) {
+  BlockAnimation(nameOfPart);
+  co_await routine;
+  UnblockAnimation(nameOfPart);
+}
+
+void MiniGameInputController::ReportStarted(const std::string& miniGameId) {
+  actualMiniGameID = miniGameId;
+  if (!actualMiniGameID.empty()) EventLoggingController::instance->LogMiniGameState(actualMiniGameID, "started");
+}
+
+void MiniGameInputController::ReportCompleted() const {
+  if (!actualMiniGameID.empty()) EventLoggingController::instance->LogMiniGameState(actualMiniGameID, "completed");
+}

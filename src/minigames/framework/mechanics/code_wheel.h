@@ -3,6 +3,9 @@
 
 #include "engine/core/component.h"
 
+/// How long after a release a lock keeps its close-up open, for `ReleaseKeypad`.
+inline constexpr float kKeypadLockSeconds = 0.2f;
+
 class CodeWheel : public Component {
  public:
   static void Describe(ClassInfo<CodeWheel>& info);
