@@ -1,4 +1,4 @@
-// CameraFraming: keeps a camera on its object, just far enough away to see an area round it on any screen.
+// CameraFraming: keeps a camera on a subject, just far enough away to see an area round it on any screen.
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,6 +16,8 @@ class CameraFraming : public Component {
   void Frame();
 
   Ref<Camera> camera;
-  /// In world units.
+  /// With none, its own object.
+  Ref<SceneObject> subject;
+  /// In the subject's own units.
   Vec2 area{1};
 };
