@@ -120,12 +120,15 @@ void Actions::Remap(const CopyMap& copies) {
   listeners.Clear();
   for (Call& call : calls) {
     call.target = copies(call.target);
-    for (Argument& argument : call.arguments) {
-      const std::shared_ptr<void> shared = std::exchange(argument.value, argument.ops->create());
-      argument.ops->assign(argument.value.get(), shared.get());
-      argument.ops->remap(argument.value.get(), copies);
-    }
+    for (Argument& argument : call.arguments) argument = Remapped(argument, copies);
   }
+}
+
+Argument Remapped(const Argument& argument, const CopyMap& copies) {
+  const Argument copy{argument.ops->create(), argument.ops};
+  copy.ops->assign(copy.value.get(), argument.value.get());
+  copy.ops->remap(copy.value.get(), copies);
+  return copy;
 }
 
 void TextActions::Raise(const std::string& text) const { RaiseWith(HasCalls() ? ArgumentOf(text) : Argument()); }

@@ -53,6 +53,9 @@ class TextActions : public Actions {
   void Raise(const std::string& text) const;
 };
 
+/// A copy of the argument whose references lead to the copied objects.
+Argument Remapped(const Argument& argument, const CopyMap& copies);
+
 /// Calls a listed operation; one that is a routine is started on the target, if that is a component.
 void CallOperation(Entity* target, const OperationData& operation, std::span<const Argument> arguments = {});
 
