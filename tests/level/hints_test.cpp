@@ -1,0 +1,134 @@
+#include "economy/wallet/economy_manager.h"
+#include "level/hints/hint_controller.h"
+#include "level/hints/hint_hand_controller.h"
+#include "level/hints/hint_manager.h"
+#include "level/level_test.h"
+#include "scene/tasks/task_condition.h"
+
+namespace {
+
+class HintTest : public LevelTest {
+ protected:
+  void Enter(const std::string& level, int hints, int skips) {
+    Play("level " + level);
+    Wallet().AddHints(hints - Wallet().hintsBalance);
+    Wallet().AddSkips(skips - Wallet().skipsBalance);
+  }
+  void OpenHelp() { Play("tap HelpButton \n wait 0.5"); }
+  void TakeHint() {
+    OpenHelp();
+    Play("tap HintButton \n wait 0.5");
+  }
+  static UserInventory& Wallet() { return *EconomyManager::instance->inventory; }
+  static bool HandShows() { return Driver::Object("HintHand")->Position().x < 100; }
+};
+
+TEST_F(HintTest, QuillonPaysForTheFirstGroupAndTheWalletForEachFurtherOne) {
+  Enter("9.5", 2, 0);
+  OpenHelp();
+  Play("expect shown QuillonIcon \n expect shown FreeHint \n tap HintButton \n wait 1");
+  EXPECT_TRUE(HandShows());
+  TakeHint();
+  EXPECT_EQ(Wallet().hintsBalance, 2);
+
+  // The hand never opens a group by itself.
+  Play("tap Urn \n wait 6");
+  EXPECT_FALSE(HandShows());
+  TakeHint();
+  EXPECT_EQ(Wallet().hintsBalance, 1);
+
+  Play("quit \n level 9.5");
+  OpenHelp();
+  Play("expect not shown QuillonIcon \n expect shown HintCard/Balance");
+}
+
+TEST_F(HintTest, TheTutorialHintsByItselfForFree) {
+  Enter("20.1", 1, 1);
+  OpenHelp();
+  Play("expect shown SkipNotYet \n expect not shown SkipButton \n expect shown FreeHint \n key back \n follow");
+  EXPECT_EQ(Wallet().hintsBalance, 1);
+}
+
+TEST_F(HintTest, WithAnEmptyWalletAHintMustRecharge) {
+  Enter("9.5", 0, 0);
+  TakeHint();
+  Play("tap Urn \n until shown Key");
+  OpenHelp();
+  Play("expect not shown HintMissing/Charging \n tap TimedHintButton \n wait 1");
+  EXPECT_TRUE(HandShows());
+  OpenHelp();
+  Play("expect shown HintMissing/Charging \n tap TimedHintButton \n wait 1 \n expect dialog HelpDialog");
+  Play("until not shown HintMissing/Charging");
+}
+
+TEST_F(HintTest, APuzzleIsSkippedFromItsOwnSection) {
+  Enter("1.1", 0, 2);
+  Play("tap Riddle");
+  OpenHelp();
+  Play("expect not shown HintCard \n tap PuzzleSkipButton \n until reaction 'Riddle solved' \n wait 3");
+  EXPECT_EQ(Wallet().skipsBalance, 1);
+  OpenHelp();
+  Play("expect not shown PuzzleCard \n tap SkipButton \n expect pref LevelStateTemple1.1 Skipped");
+  Wallet().AddSkips(1);
+  HintManager::instance->SkipButtonClicked();
+  EXPECT_EQ(Wallet().skipsBalance, 1);
+}
+
+TEST_F(HintTest, APuzzleWhoseSkipEndsTheLevelIsStillPaidFor) {
+  Enter("1.1", 0, 1);
+  Play("tap Riddle \n ready");
+  ReactionController::instance->hint.Add(nullptr, [](const std::string& id, CompletionType) {
+    if (id == "Riddle solved") Fire("Finish level");
+  });
+  HintManager::instance->SkipMiniGameClicked();
+  EXPECT_EQ(Wallet().skipsBalance, 0);
+}
+
+TEST_F(HintTest, AHintWaitsForEveryHoldToEnd) {
+  Enter("9.5", 1, 0);
+  using enum HintManager::HintBlockReason;
+  HintManager& hints = *HintManager::instance;
+  for (const auto reason : {DialogOpen, DialogOpen, MouseDown, MouseDown}) hints.StopAndHoldHint(reason);
+  hints.HintButtonClicked();
+  for (const auto reason : {MouseDown, DialogOpen, DialogOpen}) {
+    Play("wait 1");
+    EXPECT_FALSE(HandShows());
+    hints.RemoveBlockReason(reason);
+  }
+  Play("wait 1");
+  EXPECT_TRUE(HandShows());
+}
+
+TEST_F(HintTest, AHandStoppedInMidGlideStaysAway) {
+  Enter("1.1", 0, 0);
+  HintHandController& hand = *HintHandController::instance;
+  for (const ConditionEvent gesture : {ConditionEvent::DroppedOn, ConditionEvent::StayOnMove}) {
+    hand.ShowHint(gesture, {"Cupboard", "Riddle"});
+    Play("wait 2.4");
+    EXPECT_GT(hand.object->Position().x, Driver::Object("Cupboard")->Position().x);
+    EXPECT_LT(hand.object->Position().x, Driver::Object("Riddle")->Position().x);
+    hand.StopHint();
+    Play("wait 0.1");
+    EXPECT_FALSE(HandShows());
+  }
+  EXPECT_FALSE(hand.ShowHint(ConditionEvent::Shaken, {"Cupboard"}));
+}
+
+TEST_F(HintTest, QuillonAnswersATap) {
+  Play("level 1.1 \n tap Quillon \n expect reaction QuillonObjectClicked \n wait 2");
+}
+
+TEST_F(HintTest, TheLoggedHintFollowsThePlayer) {
+  Play("level 9.5");
+  const Ref<HintController> hints = SceneObject::Create("Hints")->Add<HintController>();
+  game.Step();
+  hints->ShowHint();
+  Play("expect log 'HINT ShowClickHint'");
+  hints->ShowHint();
+  Play("expect log 'UZEO ISTI TASK COLLECTION' \n tap Urn \n until log HintFinished");
+  hints->SetHintGroupDone(9);
+  hints->ShowHint();
+  Play("expect log AllTasksDone");
+}
+
+}  // namespace

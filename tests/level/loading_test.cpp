@@ -1,0 +1,146 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "engine/assets/template.h"
+#include "engine/assets/value.h"
+#include "level/content/asset_management_controller.h"
+#include "level/content/download_dialog.h"
+#include "level/content/load_atlas.h"
+#include "level/level_test.h"
+#include "platform/content/content_catalogue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using LoadingTest = LevelTest;
+
+TEST_F(LoadingTest, ANewLoadReplacesOneUnderWay) {
+  Play("level 1.1");
+  for (const int steps : {1, 3, 6, 10, 20, 30}) {
+    for (const int index : {3, 4}) {
+      LevelManager::instance->singleLevel = Order().finalLevels[index];
+      Order().LoadLevelFromScene();
+      game.Wait(steps * Clock::kStep);
+    }
+    AwaitLevel();
+    Play("wait 1 \n expect shown Urn");
+    EXPECT_EQ(Scene::FindEvery("Room").size(), 1u) << steps;
+    EXPECT_FALSE(Scene::Find("Cupboard")) << steps;
+  }
+}
+
+TEST_F(LoadingTest, AFailedLoadIsRetriedUntilItWorks) {
+  Play("level 9.5 \n setting fail.content.instantiate true \n setting fail.network true");
+  Order().RestartLevel();
+  Play("until dialog NoInternetLevelDialog \n wait 12 \n expect not shown Room");
+  Play("setting fail.content.instantiate false \n setting fail.network false");
+  Play("level 9.5 \n expect not dialog NoInternetLevelDialog \n follow");
+}
+
+TEST_F(LoadingTest, LoadsTemplatesAndSheetsOnDemand) {
+  content.Write("extras/first.json", R"({"name": "First"})");
+  content.Write("extras/second.json", R"({"name": "Second"})");
+  Launch();
+  const char* const loader = R"({"components": {"AssetRefObjectData": {"_sqrARef": "extras/second.json"}}})";
+  Template::FromValue(Value::Parse(loader), "loader").Instantiate();
+  LevelManager::instance->Run(LevelManager::instance->InitAndWaitUntilLoaded("extras"));
+  std::vector<Picture> sheets;
+  for (const char* name : {"ui/icons.svg", "ui/no_such_sheet.svg"}) {
+    LoadAtlas::atlasRequested.Raise(name, [&](Picture sheet) { sheets.push_back(sheet); });
+  }
+  Play("until log 'InitAndWaitUntilLoaded FINISHED' \n expect shown First");
+  EXPECT_EQ(Scene::FindEvery("Second").size(), 2u);
+  EXPECT_EQ(sheets.size(), 1u);
+}
+
+/// The levels after 1.1 have only their records in the build; the rest lies on a loopback server.
+class DownloadTest : public LevelTest {
+ protected:
+  DownloadTest() {
+    Play("level 1.1");
+    served.Write(ContentCatalogue::kFileName, ContentCatalogue::OfContent().ToJson());
+    game.Quit();
+    fs::copy(content.Path() / "levels", served.Path() / "levels", fs::copy_options::recursive);
+    for (const fs::path level : {"levels/9.5", "levels/10.1"}) {
+      for (const char* file : {"room.json", "bar.json"}) fs::remove(content.Path() / level / file);
+    }
+    server.set_mount_point("/", served.Path());
+    Play(fmt::format("setting contentAddress http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1")));
+    serving = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~DownloadTest() override {
+    server.stop();
+    serving.join();
+  }
+
+  void PressPlayAtTheWall() {
+    Launch();
+    Play("until log 'has available levels'");
+    Order().ActiveLevelStarted();
+  }
+  static DownloadDialog& Dialog() { return *Scene::Find<DownloadDialog>(); }
+
+  TempFolder served;
+  httplib::Server server;
+  std::thread serving;
+};
+
+TEST_F(DownloadTest, ALevelIsDownloadedThroughTheWallAndPlayed) {
+  // Too little room for the download in the background, and enough for the dialog's.
+  Play("setting freeSpaceMb 149");
+  PressPlayAtTheWall();
+  Play("until dialog AdditionalContentWifiDialog \n wait 1 \n expect pref LevelDownloadStateTemple9.5 NotDownloaded");
+  Dialog().DownloadButtonClicked();
+  Play("until dialog MainMenu \n expect pref LevelDownloadStateTemple10.1 Downloaded \n quit");
+
+  Play("setting reachability none \n level 1.1");
+  Fire("Level Skipped");
+  GoOn();
+  Play("level 9.5 \n follow \n expect pref LevelStateTemple9.5 Completed");
+}
+
+TEST_F(DownloadTest, AnAlteredDownloadFailsAndLeavesNothing) {
+  served.Write("levels/9.5/room.json", "{}");
+  Play("setting freeSpaceMb 100");
+  PressPlayAtTheWall();
+  Play("until dialog AdditionalContentWifiDialog \n wait 1");
+  Dialog().DownloadButtonClicked();
+  Play("until log 'DownloadDialog DownloadFailed'");
+  EXPECT_FALSE(fs::exists(game.options.dataFolder / "downloads/levels/9.5/bar.json"));
+  EXPECT_TRUE(AssetManagementController::instance->DidHitTheWall());
+}
+
+TEST_F(DownloadTest, TheWallSaysWhatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"setting freeSpaceMb 99 \n setting reachability carrier", "ClearSpace"},
+      {"setting freeSpaceMb 100", "MobileData"},
+      {"setting fail.network.probe true", "ConnectToInternet"},
+  };
+  for (const auto& [settings, dialog] : cases) {
+    Play(settings);
+    game.BeginGesture();
+    PressPlayAtTheWall();
+    Play(fmt::format("until dialog AdditionalContent{}Dialog \n expect not dialog MainMenu \n quit", dialog));
+  }
+}
+
+TEST_F(DownloadTest, TheBackgroundTakesOneLevelOnMobileDataAndAllOnWifi) {
+  Play("setting freeSpaceMb 150 \n setting reachability carrier");
+  Launch();
+  Play("until pref LevelDownloadStateTemple9.5 Downloaded \n wait 5");
+  Play("expect pref LevelDownloadStateTemple10.1 NotDownloaded \n setting reachability local");
+  AssetManagementController::instance->LevelsLoaded(true);
+  Play("until pref LevelDownloadStateTemple10.1 Downloaded");
+}
+
+TEST_F(DownloadTest, ADialogPassesOverNoLevelBesideABackgroundDownload) {
+  Play("setting freeSpaceMb 150 \n setting reachability carrier \n setting lag.content.download 3");
+  PressPlayAtTheWall();
+  Play("until dialog AdditionalContentMobileDataDialog \n wait 1");
+  Dialog().DownloadButtonClicked();
+  Play("until dialog MainMenu \n expect pref LevelDownloadStateTemple10.1 Downloaded");
+}
+
+}  // namespace
