@@ -31,10 +31,10 @@ TEST_F(LoadingTest, ANewLoadReplacesOneUnderWay) {
 }
 
 TEST_F(LoadingTest, AFailedLoadIsRetriedUntilItWorks) {
-  Play("level 9.5 \n setting fail.content.instantiate true \n setting fail.network true");
+  Play("level 9.5 \n setting fail.content.instantiate true \n setting fail.probe true");
   Order().RestartLevel();
   Play("until dialog NoInternetLevelDialog \n wait 12 \n expect not shown Room");
-  Play("setting fail.content.instantiate false \n setting fail.network false");
+  Play("setting fail.content.instantiate false \n setting fail.probe false");
   Play("level 9.5 \n expect not dialog NoInternetLevelDialog \n follow");
 }
 
@@ -116,7 +116,7 @@ TEST_F(DownloadTest, TheWallSaysWhatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {"setting freeSpaceMb 99 \n setting reachability carrier", "ClearSpace"},
       {"setting freeSpaceMb 100", "MobileData"},
-      {"setting fail.network.probe true", "ConnectToInternet"},
+      {"setting fail.probe true", "ConnectToInternet"},
   };
   for (const auto& [settings, dialog] : cases) {
     Play(settings);
