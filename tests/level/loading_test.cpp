@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/assets/value.h"
 #include "level/content/asset_management_controller.h"
+#include "level/content/custom_addressables_controller.h"
 #include "level/content/download_dialog.h"
 #include "level/content/load_atlas.h"
 #include "level/level_test.h"
@@ -52,6 +53,15 @@ TEST_F(LoadingTest, LoadsTemplatesAndSheetsOnDemand) {
   Play("until log 'InitAndWaitUntilLoaded FINISHED' \n expect shown First");
   EXPECT_EQ(Scene::FindEvery("Second").size(), 2u);
   EXPECT_EQ(sheets.size(), 1u);
+}
+
+TEST_F(LoadingTest, ListsALevelsSoundsAndItems) {
+  Play("level 20.1");
+  CustomAddressablesController::TagSoundsForLevel("20.1");
+  for (const Ref<SceneObject> hammer : Scene::FindEvery("Hammer", Hidden::Include)) {
+    CustomAddressablesController::GetSelectableNameFromPrefab("20.1", *hammer);
+  }
+  Play("expect log 'sound: Aquarium_Open levelLabel: 20.1' \n expect log 'found selectable asset: 20.1Hammer'");
 }
 
 /// The levels after 1.1 have only their records in the build; the rest lies on a loopback server.
