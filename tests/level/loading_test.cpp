@@ -61,7 +61,7 @@ TEST_F(LoadingTest, ListsALevelsSoundsAndItems) {
   for (const Ref<SceneObject> hammer : Scene::FindEvery("Hammer", Hidden::Include)) {
     CustomAddressablesController::GetSelectableNameFromPrefab("20.1", *hammer);
   }
-  Play("expect log 'sound: Aquarium_Open levelLabel: 20.1' \n expect log 'found selectable asset: 20.1Hammer'");
+  Play("expect log 'sound: Aquarium_Reveal levelLabel: 20.1' \n expect log 'found selectable asset: 20.1Hammer'");
 }
 
 /// The levels after 1.1 have only their records in the build; the rest lies on a loopback server.

@@ -69,9 +69,7 @@ void Launch(Driver& driver, const std::string& levelName) {
   MakeActive(levelName);
   driver.WaitUntil([] { return UIManager::instance->IsMainMenuOnlyActive() && !LevelManager::isCurrentlyLoadingLevel; },
                    "the main menu");
-  if (MainMenuScreen::instance) return MainMenuScreen::instance->playButton->onClick.Raise();
-  LevelOrder::instance->ActiveLevelStarted();
-  UIManager::ReplaceDialog(DialogIDs::MainMenu, DialogIDs::GamePlayMenu);
+  MainMenuScreen::instance->playButton->onClick.Raise();
 }
 
 bool IsInLevel(const std::string& levelName) {
@@ -93,7 +91,8 @@ bool TakesInput() {
 }
 
 void PanIntoView(Driver& driver, const std::function<Vec2()>& locate) {
-  if (!UIManager::instance || !UIManager::instance->IsGameplayOnlyActive() || !CameraMoveController::moveEnabled) return;
+  if (!UIManager::instance || !UIManager::instance->IsGameplayOnlyActive() || !CameraMoveController::moveEnabled)
+    return;
   for (int pans = 0; pans < kMostPans; ++pans) {
     const Vec2 before = locate();
     const Vec2 share = before / Screen::Size();
