@@ -159,10 +159,16 @@ void Driver::Drag(const std::string& from, const std::string& to, double seconds
   // Pan to the goal first: what is dragged is often in the bar, which is always in view.
   Reach(to);
   const Vec2 start = Reach(from), goal = Aim(to);
+  // A hint may move the view under the finger, and a player would follow.
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 worldGoal = camera ? camera->ScreenToWorld({goal, 0}) : Vec3(0);
+  const Mat4 viewAtStart = camera ? camera->object->WorldMatrix() : Mat4(1);
   Press(start);
   Wait(kRestSteps * Clock::kStep);
   Move(goal, seconds);
-  Wait(kRestSteps * Clock::kStep);
+  for (int i = 0; i < kRestSteps; ++i) {
+    Move(camera && camera->object->WorldMatrix() != viewAtStart ? ScreenPointOf(worldGoal) : goal);
+  }
   Release();
 }
 

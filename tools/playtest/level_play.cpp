@@ -1,6 +1,7 @@
 #include "playtest/level_play.h"
 
 #include "engine/core/camera.h"
+#include "engine/core/scene.h"
 #include "engine/widgets/controls/button.h"
 #include "level/level_order.h"
 #include "level/zones/zoom_zone_controller.h"
@@ -11,6 +12,8 @@
 #include "scene/camera/camera_move_controller.h"
 #include "scene/input/input_manager.h"
 #include "scene/interactables/interactable_collection.h"
+#include "scene/inventory/asset_bar.h"
+#include "scene/inventory/inventory_object_collection.h"
 #include "ui/dialogs/screens/main_menu_screen.h"
 #include "ui/dialogs/ui_manager.h"
 
@@ -22,6 +25,8 @@ constexpr float kLongestPan = 0.3f;
 constexpr int kMostPans = 10;
 constexpr int kGripsToTry = 8;
 constexpr double kRestSeconds = 0.1;
+/// The bar and the buttons are still fading in when a level first takes input.
+constexpr double kFadeInSeconds = 0.4;
 
 std::optional<Vec2> GripOnBackdrop() {
   for (int i = 1; i < kGripsToTry; ++i) {
@@ -75,7 +80,14 @@ void Launch(Driver& driver, const std::string& levelName) {
 bool IsInLevel(const std::string& levelName) {
   const Ref<SingleLevel> level = LevelManager::instance ? LevelManager::instance->singleLevel : nullptr;
   return level && level->levelName == levelName && !LevelManager::isCurrentlyLoadingLevel &&
-         UIManager::instance->IsGameplayOnlyActive() && TakesInput();
+         UIManager::instance->IsGameplayOnlyActive() && TakesInput() && !Scene::Find("LoadingPage");
+}
+
+/// An item's slot shows at once, but is of no use until the item has landed in it.
+bool IsItemInFlight() {
+  return std::ranges::any_of(AssetBar::instance->listOfAssets, [](Ref<InventoryObjectCollection> slot) {
+    return slot && slot->object->IsActive() && !slot->hasParent() && !slot->hasAppeared();
+  });
 }
 
 }  // namespace
@@ -87,7 +99,8 @@ bool TakesInput() {
   // The rest is no reason to keep a dialog waiting.
   if (!UIManager::instance->IsGameplayOnlyActive()) return true;
   return !UIManager::instance->IsGameplayBlocked() && !input->IsMiniGameAnimationInProgress() &&
-         !ZoomZoneController::instance->isMoving() && !CameraMoveController::instance->isCameraMoving();
+         !ZoomZoneController::instance->isMoving() && !CameraMoveController::instance->isCameraMoving() &&
+         !IsItemInFlight();
 }
 
 void PanIntoView(Driver& driver, const std::function<Vec2()>& locate) {
@@ -112,4 +125,5 @@ void Driver::WaitUntilReady() { WaitUntil(TakesInput, "the game to take input");
 PLAY_LINE(level) {
   if (!driver.IsRunning()) Launch(driver, words[0]);
   driver.WaitUntil([&] { return IsInLevel(words[0]); }, "level " + words[0] + " to take input");
+  driver.Wait(kFadeInSeconds);
 }
