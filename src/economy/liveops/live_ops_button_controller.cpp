@@ -46,6 +46,11 @@ void LiveOpsButtonController::Describe(ClassInfo<LiveOpsButtonController>& info)
 void LiveOpsButtonController::OnCreate() {
   Constants::liveOpsTimerEvent.Add(this, &LiveOpsButtonController::LiveOpsTimerUpdate);
   buttonObject->Get<Button>()->onClick.Add(this, &LiveOpsButtonController::LiveEventsButtonClick);
+  // An invitation and an ending are told only once, perhaps before any button was there to hear.
+  if (buttonState == ButtonState::Disabled && LiveOpsController::instance && IsOnline()) {
+    const bool finished = Constants::showLiveOpsFinishedDialog;
+    buttonState = StateFor(0, !finished && LiveOpsController::instance->liveOpsEnabled, finished);
+  }
 }
 
 void LiveOpsButtonController::OnEnable() {
