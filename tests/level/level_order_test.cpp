@@ -54,7 +54,8 @@ TEST_F(LevelOrderTest, PutsPassedLevelsFirstAndMendsBadStates) {
     pref LevelStateIsland15.5 FinalFinished
     pref LevelStateGiantsKitchen20.1 Nonsense)");
   Launch();
-  EXPECT_THAT(PlayingOrder(), ElementsAre("9.5", "3.2", "15.5", "20.1", "1.1", "10.1"));
+  Order().FetchLevelOrderFailed();
+  EXPECT_THAT(PlayingOrder(), ElementsAre("15.5", "9.5", "3.2", "20.1", "1.1", "10.1"));
   EXPECT_EQ(LoadedLevel(), "3.2");
   Play("expect pref LevelStateTemple1.1 Locked \n expect pref LevelStateIsland15.5 Completed");
 }

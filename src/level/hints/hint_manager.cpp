@@ -157,7 +157,7 @@ void HintManager::PayForGroup() const {
 
 void HintManager::ShowHintForZoomZone(const std::string& zoomZone) {
   ZoomZoneController::instance->GoToZoomZone(zoomZone);
-  CheckIfVisible({}, zoomZone, false, false);
+  if (hintEnabled) CheckIfVisible({}, zoomZone, false, false);
 }
 
 bool HintManager::ShowStandardHintForCondition(const TaskCondition& condition) {
@@ -167,6 +167,8 @@ bool HintManager::ShowStandardHintForCondition(const TaskCondition& condition) {
   if (condition.showPointerHint && !HintHandController::instance->ShowHint(condition.conditionEvent, names)) {
     return false;
   }
+  // A held hand asks again when it is let go. Until then the view must not slide away under the player's finger.
+  if (condition.showPointerHint && !hintEnabled) return true;
   CheckIfVisible(names, "", condition.conditionEvent == ConditionEvent::DroppedOn, !condition.zoomCameraOnHint);
   return true;
 }

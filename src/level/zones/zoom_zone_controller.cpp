@@ -343,7 +343,7 @@ void ZoomZoneController::CheckCurrentZoomZone() {
   } else if (zoomZones.size() < path.size()) {
     const std::string next = path[zoomZones.size()]->zoomZoneId;
     Log::Info("Show hint pointer on = {}", next);
-    HintManager::instance->CheckIfVisible({next}, next, false, false);
+    if (HintManager::instance->IsHintEnabled()) HintManager::instance->CheckIfVisible({next}, next, false, false);
     HintHandController::instance->ShowHint(ConditionEvent::OpenZoomZone, {next});
   }
 }
