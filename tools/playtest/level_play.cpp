@@ -14,6 +14,7 @@
 #include "scene/interactables/interactable_collection.h"
 #include "scene/inventory/asset_bar.h"
 #include "scene/inventory/inventory_object_collection.h"
+#include "ui/dialogs/screens/loading_panel.h"
 #include "ui/dialogs/screens/main_menu_screen.h"
 #include "ui/dialogs/ui_manager.h"
 
@@ -64,7 +65,7 @@ void MakeActive(const std::string& levelName) {
   }
 }
 
-void Launch(Driver& driver, const std::string& levelName) {
+void LaunchIntoMenu(Driver& driver, const std::string& levelName) {
   BecomeReturningPlayer(driver);
   driver.Start();
   if (SignInAnswer& signIn = Platform::Get().settings.signIn; signIn == SignInAnswer::Ask) {
@@ -74,8 +75,10 @@ void Launch(Driver& driver, const std::string& levelName) {
   MakeActive(levelName);
   driver.WaitUntil([] { return UIManager::instance->IsMainMenuOnlyActive() && !LevelManager::isCurrentlyLoadingLevel; },
                    "the main menu");
-  MainMenuScreen::instance->playButton->onClick.Raise();
 }
+
+/// The page's shield stays for a moment after the load.
+bool IsLoadingPageUp() { return LoadingPanel::loadingShown || LoadingPanel::instance->IsCallPending("LateUnblock"); }
 
 bool IsInLevel(const std::string& levelName) {
   const Ref<SingleLevel> level = LevelManager::instance ? LevelManager::instance->singleLevel : nullptr;
@@ -123,7 +126,17 @@ void PanIntoView(Driver& driver, const std::function<Vec2()>& locate) {
 void Driver::WaitUntilReady() { WaitUntil(TakesInput, "the game to take input"); }
 
 PLAY_LINE(level) {
-  if (!driver.IsRunning()) Launch(driver, words[0]);
+  if (!driver.IsRunning()) {
+    LaunchIntoMenu(driver, words[0]);
+    MainMenuScreen::instance->playButton->onClick.Raise();
+  }
   driver.WaitUntil([&] { return IsInLevel(words[0]); }, "level " + words[0] + " to take input");
   driver.Wait(kFadeInSeconds);
+}
+
+PLAY_LINE(menu) {
+  if (!driver.IsRunning()) LaunchIntoMenu(driver, words[0]);
+  driver.WaitUntil(
+      [] { return UIManager::instance && UIManager::instance->IsMainMenuOnlyActive() && !IsLoadingPageUp(); },
+      "the book to take input");
 }
