@@ -231,7 +231,6 @@ Routine LevelOrder::WaitAndFinishLevel(float delay) {
   InputManager::instance->ForceDisableInputsForDuration(delay);
   Log::Info("WaitAndFinishLevel");
   co_await Seconds(delay);
-  Trace::Note("reaction", kFinishReaction);
   ReactionController::instance->hint.Raise(kFinishReaction, CompletionType::Normal);
   if (closeZoomZone) closeZoomZone->alpha = 1;
 }

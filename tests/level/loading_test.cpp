@@ -105,7 +105,8 @@ TEST_F(DownloadTest, ALevelIsDownloadedThroughTheWallAndPlayed) {
   Dialog().DownloadButtonClicked();
   Play("until dialog MainMenu \n expect pref LevelDownloadStateTemple10.1 Downloaded \n quit");
 
-  Play("setting reachability none \n level 1.1");
+  server.stop();
+  Play("level 1.1");
   Fire("Level Skipped");
   GoOn();
   Play("level 9.5 \n follow \n expect pref LevelStateTemple9.5 Completed");

@@ -28,8 +28,9 @@ void ReactionController::Describe(ClassInfo<ReactionController>& info) {
 
 void ReactionController::OnCreate() {
   instance = this;
-  hint.Add(this, [this](const std::string& reactionId, CompletionType /*type*/) {
-    Trace::Note("reaction", reactionId);
+  hint.Add(this, [this](const std::string& reactionId, CompletionType type) {
+    // A hint announces a step under its id, and a script must not take that for the step.
+    if (type != CompletionType::BeforeHint) Trace::Note("reaction", reactionId);
     boundToHint.Raise(reactionId);
   });
   keypadCurrentEvent.Add(this, [this](const std::string& name, const auto& /*slots*/) { boundToKeypad.Raise(name); });
