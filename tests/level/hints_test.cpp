@@ -1,4 +1,5 @@
 #include "economy/wallet/economy_manager.h"
+#include "engine/core/camera.h"
 #include "level/hints/hint_controller.h"
 #include "level/hints/hint_hand_controller.h"
 #include "level/hints/hint_manager.h"
@@ -58,7 +59,7 @@ TEST_F(HintTest, WithAnEmptyWalletAHintMustRecharge) {
   EXPECT_TRUE(HandShows());
   OpenHelp();
   Play("expect shown HintMissing/Charging \n tap TimedHintButton \n wait 1 \n expect dialog HelpDialog");
-  Play("until not shown HintMissing/Charging");
+  Play("until not shown HintMissing/Charging \n tap MoreHint \n until dialog HintsShopDialog");
 }
 
 TEST_F(HintTest, APuzzleIsSkippedFromItsOwnSection) {
@@ -97,6 +98,17 @@ TEST_F(HintTest, AHintWaitsForEveryHoldToEnd) {
   }
   Play("wait 1");
   EXPECT_TRUE(HandShows());
+}
+
+TEST_F(HintTest, TheViewKeepsStillWhileAPressHoldsTheHintBack) {
+  Enter("9.5", 1, 0);
+  const Vec3 view = Camera::Main()->object->Position();
+  Play("press 0,4");
+  HintManager::instance->HintButtonClicked();
+  Play("wait 2");
+  EXPECT_EQ(Camera::Main()->object->Position(), view);
+  Play("release \n wait 2");
+  EXPECT_NE(Camera::Main()->object->Position(), view);
 }
 
 TEST_F(HintTest, AHandStoppedInMidGlideStaysAway) {

@@ -6,7 +6,6 @@
 #include "engine/assets/value.h"
 #include "level/content/asset_management_controller.h"
 #include "level/content/custom_addressables_controller.h"
-#include "level/content/download_dialog.h"
 #include "level/content/load_atlas.h"
 #include "level/level_test.h"
 #include "platform/content/content_catalogue.h"
@@ -88,9 +87,8 @@ class DownloadTest : public LevelTest {
   void PressPlayAtTheWall() {
     Launch();
     Play("until log 'has available levels'");
-    Order().ActiveLevelStarted();
+    Play("wait 2 \n tap PlaySection/Play");
   }
-  static DownloadDialog& Dialog() { return *Scene::Find<DownloadDialog>(); }
 
   TempFolder served;
   httplib::Server server;
@@ -102,7 +100,7 @@ TEST_F(DownloadTest, ALevelIsDownloadedThroughTheWallAndPlayed) {
   Play("setting freeSpaceMb 149");
   PressPlayAtTheWall();
   Play("until dialog AdditionalContentWifiDialog \n wait 1 \n expect pref LevelDownloadStateTemple9.5 NotDownloaded");
-  Dialog().DownloadButtonClicked();
+  Play("tap Download");
   Play("until dialog MainMenu \n expect pref LevelDownloadStateTemple10.1 Downloaded \n quit");
 
   server.stop();
@@ -117,7 +115,7 @@ TEST_F(DownloadTest, AnAlteredDownloadFailsAndLeavesNothing) {
   Play("setting freeSpaceMb 100");
   PressPlayAtTheWall();
   Play("until dialog AdditionalContentWifiDialog \n wait 1");
-  Dialog().DownloadButtonClicked();
+  Play("tap Download");
   Play("until log 'DownloadDialog DownloadFailed'");
   EXPECT_FALSE(fs::exists(game.options.dataFolder / "downloads/levels/9.5/bar.json"));
   EXPECT_TRUE(AssetManagementController::instance->DidHitTheWall());
@@ -147,10 +145,10 @@ TEST_F(DownloadTest, TheBackgroundTakesOneLevelOnMobileDataAndAllOnWifi) {
 }
 
 TEST_F(DownloadTest, ADialogPassesOverNoLevelBesideABackgroundDownload) {
-  Play("setting freeSpaceMb 150 \n setting reachability carrier \n setting lag.content.download 3");
+  Play("setting freeSpaceMb 150 \n setting reachability carrier \n setting lag.content.download 6");
   PressPlayAtTheWall();
   Play("until dialog AdditionalContentMobileDataDialog \n wait 1");
-  Dialog().DownloadButtonClicked();
+  Play("tap Download");
   Play("until dialog MainMenu \n expect pref LevelDownloadStateTemple10.1 Downloaded");
 }
 
