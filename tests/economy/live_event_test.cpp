@@ -1,0 +1,233 @@
+// The live event where play scripts cannot reach: the database, other players, failures and avatars.
+#include <httplib.h>
+
+#include <thread>
+
+#include "economy/liveops/dialogs/live_ops_leader_board_level_done.h"
+#include "economy/liveops/live_ops_controller.h"
+#include "economy/remote/firebase_custom_controller.h"
+#include "economy_test.h"
+#include "engine/assets/describe.h"
+#include "engine/assets/template.h"
+#include "engine/render/pictures/bitmap.h"
+#include "engine/widgets/text.h"
+#include "platform/platform.h"
+
+using namespace testing;
+
+class LiveEventTest : public EconomyTest {
+ protected:
+  LiveEventTest() { Enter(game); }
+
+  void Enter(Driver& driver) const {
+    BecomePlayer(driver);
+    driver.Run("setting signIn accept \n pref liveOpsNumberToStart 0 \n setting database " +
+               (files.Path() / "shared.db").string());
+  }
+  static void JoinWith(Driver& driver) {
+    driver.Run("start \n until log 'LIVE OPS ENABLED'");
+    Backend().OptedInLiveOpsEvent();
+    driver.Run("until dialog LiveOpsLeaderboardDialog \n wait 3 \n key back \n wait 0.5");
+  }
+  void Join() { JoinWith(game); }
+
+  static FirebaseCustomController& Backend() { return *FirebaseCustomController::instance; }
+  static LiveOpsController& Controller() { return *LiveOpsController::instance; }
+  static LeaderboardPeopleSO& Table() { return *Backend().liveOpsLeaderboardData; }
+  static DocumentPath Players() {
+    return DocumentPath("live_ops") / Prefs::GetString("eventName") / "tables" / Prefs::GetString("databaseKey") /
+           "players";
+  }
+  int StoredScore() {
+    const auto record = Platform::Get().database.Get(Players() / Constants::GetMyID());
+    game.WaitUntil([&] { return record.IsDone(); }, "the record");
+    return static_cast<int>(record.Result().Get<int64_t>("Score"));
+  }
+  void Score(int points) {
+    Backend().UpdateScoreLiveOps(points);
+    game.Wait(0.5);
+  }
+  void AddRivals(int count, const std::string& name) {
+    for (int i = 0; i < count; ++i) Platform::Get().database.Add(Players(), {{"Name", name}, {"Score", int64_t{9000}}});
+    Backend().RefreshLiveOpsDatabase();
+    game.Wait(0.5);
+  }
+};
+
+TEST_F(LiveEventTest, TwoGamesShareATableUntilItIsTooOld) {
+  Join();
+  std::vector<int> botScores;
+  for (const LeaderboardPerson& person : Table().Rank()) {
+    if (person.isBot) botScores.push_back(person.statValue);
+  }
+  EXPECT_THAT(botScores, ElementsAre(Ge(400), Ge(300), Ge(200), Ge(100), 5));
+  const std::string table = Prefs::GetString("databaseKey");
+  game.Quit();
+
+  for (const int minutesLater : {100, 130}) {
+    Driver other({});
+    Enter(other);
+    other.Away(minutesLater * 60);
+    JoinWith(other);
+    EXPECT_EQ(Prefs::GetString("databaseKey") == table, minutesLater == 100);
+    other.Quit();
+  }
+  Launch();
+  EXPECT_THAT(Table().listOfPeople, SizeIs(7));
+}
+
+TEST_F(LiveEventTest, PointsWaitWhileOfflineOrUnwrittenAndArriveTogether) {
+  Join();
+  const int start = StoredScore();
+  Play("setting reachability none");
+  Score(1);
+  Play("setting reachability wifi \n setting fail.database.merge true");
+  Score(10);
+  EXPECT_EQ(Table().LocalPerson()->statValue, start);
+  Play("expect not log 'UPDATED SCORE' \n setting fail.database.merge false \n setting fail.database.list true");
+  Backend().RefreshLiveOpsDatabase();
+  Score(100);
+  EXPECT_EQ(StoredScore(), start);
+
+  Play("setting fail.database.list false \n restart \n until log 'SETUP TIMER'");
+  Score(1000);
+  EXPECT_EQ(StoredScore(), start + 1111);
+  EXPECT_EQ(Prefs::GetInt("liveEventTempScore"), 0);
+}
+
+TEST_F(LiveEventTest, ALevelScoresOnceHoweverOftenItsDialogOpens) {
+  Join();
+  const int start = StoredScore();
+  Play(
+      "tap Play \n level 20.1 \n tap HelpButton \n wait 0.5 \n tap SkipButton \n until dialog LevelDoneBattlePass \n "
+      "wait 1");
+  UIManager::closeDialog.Raise(DialogIDs::LevelDoneBattlePass);
+  game.Wait(0.5);
+  Open(DialogIDs::LevelDoneBattlePass);
+  EXPECT_EQ(StoredScore(), start + Controller().Settings().scoreForSkippedLevel);
+}
+
+TEST_F(LiveEventTest, AFailedCallWhileJoiningLeavesNothingStuck) {
+  // Whether the player has a table afterwards, and whether its countdown runs.
+  const std::tuple<std::string, bool, bool> cases[] = {
+      {"merge", false, false}, {"get", false, false},  {"where", false, false}, {"set", true, true},
+      {"add", true, false},    {"update", true, true}, {"list", true, false}};
+  for (const auto& [call, seated, running] : cases) {
+    SCOPED_TRACE(call);
+    Driver player({});
+    Enter(player);
+    player.Run("setting database own.db \n start \n until log 'LIVE OPS ENABLED' \n setting fail.database." + call +
+               " true");
+    Backend().OptedInLiveOpsEvent();
+    player.Run("wait 11 \n expect not shown EventLoader \n expect wallet 0 2 3");
+    EXPECT_EQ(Prefs::Has("databaseKey"), seated);
+    EXPECT_EQ(Controller().remainingTime > 0, running);
+    EXPECT_EQ(player.Holds("dialog LiveOpsLeaderboardDialog"), call == "update");
+    player.Quit();
+  }
+}
+
+TEST_F(LiveEventTest, WithoutTheServicesThereIsNoEvent) {
+  Play("setting fail.remoteConfig.check true");
+  Launch();
+  Play("expect log 'there is no database'");
+  EXPECT_FALSE(Controller().liveOpsEnabled);
+}
+
+TEST_F(LiveEventTest, AnEndedEventWithoutTheOwnRecordPaysNothingAndIsClearedAway) {
+  Join();
+  Prefs::SetString("MyID", "somebody-else");
+  Constants::rewardableItemStatic = Reward("churn_reward_2");
+  Play("away 90000 \n until dialog LiveOpsLeaderboardDialog \n wait 1.5 \n tap Collect \n wait 1");
+  Play("expect not dialog LiveOpsRewardDialog \n expect not pref databaseKey \n expect wallet 0 2 3");
+  EXPECT_FALSE(Constants::showLiveOpsFinishedDialog);
+}
+
+TEST_F(LiveEventTest, AWorkdayInvitationThatWasNeverTakenDoesNotSetTheWeekendsPrizes) {
+  Play("start \n until log 'LIVE OPS ENABLED' \n away 259200 \n wait 1");
+  Backend().OptedInLiveOpsEvent();
+  Play("until dialog LiveOpsLeaderboardDialog");
+  EXPECT_EQ(Controller().GetRewardFromEvent(1)->FirstAmount(), 500);
+  EXPECT_EQ(Controller().GetRewardFromEvent(40)->FirstAmount(), 80);
+}
+
+TEST_F(LiveEventTest, ATableLargerThanTheBoardStillGivesThePlaceAndNamesAreShownAsWritten) {
+  Join();
+  AddRivals(12, "<b>Boss</b>");
+  Play(
+      "away 90000 \n until dialog LiveOpsLeaderboardDialog \n wait 1.5 \n expect text Row0 '<b>Boss</b>' \n tap "
+      "Collect");
+  EXPECT_GE(Controller().GetLiveOpsRewardIndex(), 13);
+  Play("wait 0.5 \n tap Collect \n until wallet 50 2 3");
+}
+
+TEST_F(LiveEventTest, ThePlainLayoutWaitsForTheTableAndPreviewsPrizes) {
+  Join();
+  Play("setting lag.database 1");
+  Backend().RefreshLiveOpsDatabase();
+  std::ofstream(files.Path() / "board.json") << R"({ "name": "Board",
+    "components": {
+      "LiveOpsLeaderBoardLevelDone": { "playersHolderWorld": "List", "timertext": "Timer/Label", "timerHolder": "Timer", "loader": "Wait" },
+      "LeaderboardPresentReward": {
+        "bubbleAnimation": "Preview", "coinsRewardHolder": "Coins", "hintsRewardHolder": "Hints", "skipsRewardHolder": "Skips",
+        "coinsReward": "Coins/Amount", "hintsReward": "Hints/Amount", "skipsReward": "Skips/Amount" } },
+    "children": [
+      { "name": "Wait" }, { "name": "Timer", "template": "economy/caption" },
+      { "name": "Preview", "active": false, "children": [{ "name": "Back" }, { "template": "economy/prizes" }],
+        "components": { "Animator": { "states": { "open": { "Prizes.active": true } } } } },
+      { "name": "List", "children": [{ "each": 6, "splice": [
+        { "name": "Gap$i", "components": { "LeaderboardEmptyField": {} } }, { "name": "Seat$i", "template": "economy/events/row" }] }] }] })";
+  Content::Mount(files.Path());
+  const Ref<SceneObject> board = Template::Load("board").Instantiate(Driver::Object("Dialogs"));
+  Play("wait 0.5 \n expect shown Board/Wait \n until text Seat5 '5 pts' \n expect not shown Board/Wait");
+
+  CallByName(*board, "ShowSilverBubble");
+  Play("wait 0.1 \n expect text Preview/Prizes/Coins 200 \n expect not shown Preview/Prizes/Skips");
+
+  Play("setting lag.database 0 \n away 90000 \n until dialog LiveOpsLeaderboardDialog");
+  Play("expect not shown Board/Timer");
+  board->Get<LiveOpsLeaderBoardLevelDone>()->CloseButton();
+  Play("expect dialog LiveOpsRewardDialog");
+}
+
+TEST_F(LiveEventTest, AvatarsAreFetchedNearestFirstOnlyOnceAndStoredOnlyUnderPlainNames) {
+  Launch();
+  const std::string png = Controller().GetDefaultAvatar().ToBitmap().EncodePng();
+  httplib::Server server;
+  std::atomic<int> requests = 0;
+  server.Get("/.*", [&](const httplib::Request& request, httplib::Response& response) {
+    ++requests;
+    response.set_content(request.path == "/junk" ? "no picture" : png, "image/png");
+  });
+  const std::string host = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
+  std::thread serving([&] { server.listen_after_bind(); });
+
+  std::vector<std::string> arrived;
+  const auto askForRows = [&] {
+    for (int row = 1; row <= 20; ++row)
+      Controller().TryDownloadIcon(host + "a", std::to_string(row), row != 12, row == 12, row == 20);
+    game.Wait(1);
+  };
+  Constants::liveOpsAvatarTextureReady.Add(&Controller(),
+                                           [&](const std::string& id, const Picture&) { arrived.push_back(id); });
+  askForRows();
+  EXPECT_EQ(fmt::format("{}", fmt::join(arrived, " ")), "12 13 14 15 16 11 10 9 8 7 17 18 19 20 6 5 4 3 2 1");
+
+  Controller().TryDownloadIcon(host + "a", "../escape", true, false, false);
+  Controller().TryDownloadIcon(host + "junk", "junk", true, false, false);
+  Controller().TryDownloadIcon("file:///etc/passwd", "file", true, false, false);
+  Controller().TryDownloadIcon("../../outside.svg", "outside", true, false, true);
+  game.Wait(1);
+  EXPECT_TRUE(Controller().IsIconReady("../escape"));
+  EXPECT_FALSE(std::filesystem::exists(Platform::Get().dataFolder / "escape.png"));
+  for (const char* id : {"junk", "file", "outside"})
+    EXPECT_FALSE(Controller().IsIconReady(id) || Controller().IconHasBeenDownloaded(id));
+
+  game.Quit();
+  Launch();
+  askForRows();
+  EXPECT_TRUE(Controller().IsIconReady("20"));
+  EXPECT_EQ(requests, 22);
+  server.stop();
+  serving.join();
+}
