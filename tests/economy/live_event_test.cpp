@@ -7,13 +7,15 @@
 #include "economy/liveops/live_ops_controller.h"
 #include "economy/remote/firebase_custom_controller.h"
 #include "economy_test.h"
-#include "engine/assets/describe.h"
+#include "engine/assets/actions.h"
 #include "engine/assets/template.h"
 #include "engine/render/pictures/bitmap.h"
 #include "engine/widgets/text.h"
 #include "platform/platform.h"
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::SizeIs;
 
 class LiveEventTest : public EconomyTest {
  protected:
@@ -81,7 +83,7 @@ TEST_F(LiveEventTest, PointsWaitWhileOfflineOrUnwrittenAndArriveTogether) {
   const int start = StoredScore();
   Play("setting reachability none");
   Score(1);
-  Play("setting reachability wifi \n setting fail.database.merge true");
+  Play("setting reachability local \n setting fail.database.merge true");
   Score(10);
   EXPECT_EQ(Table().LocalPerson()->statValue, start);
   Play("expect not log 'UPDATED SCORE' \n setting fail.database.merge false \n setting fail.database.list true");
