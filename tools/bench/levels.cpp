@@ -1,0 +1,89 @@
+// Starting the game, and loading and drawing its heaviest level.
+#include <benchmark/benchmark.h>
+
+#include "app/build_info.h"
+#include "engine/core/scene.h"
+#include "engine/render/window/offscreen.h"
+#include "level/level_order.h"
+#include "level/zones/zoom_zone_controller.h"
+#include "playtest/driver.h"
+#include "scene/interactables/zoom_zone_click_object.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Stopwatch = std::chrono::steady_clock;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+  return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+/// The one whose own files are largest.
+std::string HeaviestLevel() {
+  std::pair<uintmax_t, std::string> heaviest;
+  for (const auto& level : fs::directory_iterator(fs::path(kSourceFolder) / "content/levels")) {
+    uintmax_t bytes = 0;
+    for (const auto& file : fs::recursive_directory_iterator(level))
+      bytes += file.is_regular_file() ? file.file_size() : 0;
+    heaviest = std::max(heaviest, {bytes, level.path().filename()});
+  }
+  return heaviest.second;
+}
+
+/// The logic of a load, without the game's own waits; "drawn_ms" is the first frame, which waits for every picture.
+void LevelLoad(benchmark::State& state) {
+  Driver game({});
+  game.Run("level " + HeaviestLevel());
+  double longestStep = 0, firstFrame = 0;
+  while (state.KeepRunning()) {
+    const auto start = Stopwatch::now();
+    LevelManager::instance->DestroyCurrent();
+    LevelManager::instance->LoadLevel(LevelManager::TypeOfLoading::ChooseLevel);
+    while (LevelManager::isCurrentlyLoadingLevel) {
+      const auto stepStart = Stopwatch::now();
+      game.Step();
+      longestStep = std::max(longestStep, MillisecondsSince(stepStart));
+    }
+    state.SetIterationTime(MillisecondsSince(start) / 1000);
+    Offscreen view;
+    const auto drawStart = Stopwatch::now();
+    view.Draw();
+    firstFrame = MillisecondsSince(drawStart);
+  }
+  state.counters["longest_step_ms"] = longestStep;
+  state.counters["drawn_ms"] = firstFrame;
+  state.SetLabel(HeaviestLevel());
+}
+
+void LevelFrame(benchmark::State& state) {
+  Driver game({});
+  game.Run("level " + HeaviestLevel());
+  if (const auto zone = Scene::Find("ZoomZones/Zones")->GetBelow<ZoomZoneClickObject>()) zone->ForceOpenZoomZone();
+  game.Wait(1);
+  Offscreen view;
+  view.Draw();
+  double logic = 0;
+  while (state.KeepRunning()) {
+    const auto start = Stopwatch::now();
+    game.Step();
+    logic += MillisecondsSince(start);
+    view.Draw();
+  }
+  state.counters["logic_ms"] = benchmark::Counter(logic, benchmark::Counter::kAvgIterations);
+  state.SetLabel(HeaviestLevel());
+}
+
+/// A returning player, from nothing to the drawn book.
+void LaunchToMenu(benchmark::State& state) {
+  while (state.KeepRunning()) {
+    Driver game({});
+    game.Run("menu " + HeaviestLevel());
+    Offscreen().Draw();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LaunchToMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
