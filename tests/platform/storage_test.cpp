@@ -1,0 +1,163 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/storage/binary_date_string.h"
+#include "platform/storage/files.h"
+#include "support/platform_test.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Optional;
+using testing::Pointee;
+
+namespace {
+
+using Entry = PreferenceStore::Entry;
+using Storage = PlatformTest;
+
+/// While it lives, no file can grow: as good as a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit none{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+  }
+
+ private:
+  rlimit before{};
+  void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(PreferenceFile, KeepsValuesAndTheirTypesAcrossRuns) {
+  const TempFolder folder;
+  const std::vector<Entry> values = {-7, 2.0f, "12", std::string("a\0b", 3), ""};
+  {
+    PreferenceStore store(folder.Path());
+    for (size_t i = 0; i < values.size(); ++i) store.Set(std::to_string(i), values[i]);
+    store.Set("gone", 1);
+    store.Commit();
+    store.Delete("gone");
+  }
+  const PreferenceStore store(folder.Path());
+  for (size_t i = 0; i < values.size(); ++i) EXPECT_THAT(store.Find(std::to_string(i)), Pointee(values[i]));
+  EXPECT_EQ(store.Find("gone"), nullptr);
+}
+
+TEST(PreferenceFile, AKilledRunLeavesItsLastWholeStep) {
+  const TempFolder folder, afterKill;
+  PreferenceStore store(folder.Path());
+  store.Set("coins", 5);
+  store.Commit();
+  store.Set("coins", 0);
+  store.RequestSync();
+  store.Set("hints", 1);
+  std::filesystem::copy(folder.Path(), afterKill.Path());
+
+  const PreferenceStore found(afterKill.Path());
+  EXPECT_THAT(found.Find("coins"), Pointee(Entry(5)));
+  EXPECT_EQ(found.Find("hints"), nullptr);
+}
+
+TEST(PreferenceFile, ADamagedOneIsSetAside) {
+  const TempFolder folder;
+  const std::string rubbish(5000, 'x');
+  folder.Write("preferences.db", rubbish);
+  PreferenceStore(folder.Path()).Set("coins", 1);
+  EXPECT_THAT(Files::Read(folder.Path() / "preferences.db.damaged-1"), Optional(rubbish));
+  EXPECT_THAT(PreferenceStore(folder.Path()).Find("coins"), Pointee(Entry(1)));
+}
+
+TEST(FullDisks, LoseNothing) {
+  const TempFolder folder;
+  folder.Write("saves/slot", "old");
+  {
+    PreferenceStore store(folder.Path());
+    store.Set("coins", 1);
+    store.Commit();
+    store.Set("hints", 2);
+    const FullDisk full;
+    store.Commit();
+    EXPECT_FALSE(Files::Write(folder.Path() / "saves/slot", "new"));
+  }
+  EXPECT_THAT(Files::Read(folder.Path() / "saves/slot"), Optional(std::string("old")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "saves"), {}), 1);
+  const PreferenceStore store(folder.Path());
+  EXPECT_THAT(store.Find("coins"), Pointee(Entry(1)));
+  EXPECT_THAT(store.Find("hints"), Pointee(Entry(2))) << "it is written once there is room";
+}
+
+TEST(DataFolders, AreHeldByOneGameAtATime) {
+  const TempFolder folder;
+  std::optional<DataFolder> first(folder.Path());
+  EXPECT_THROW(DataFolder{folder.Path()}, std::runtime_error);
+  first.reset();
+  EXPECT_NO_THROW(DataFolder{folder.Path()});
+}
+
+TEST(FileNames, FromOutsideStayInTheirFolder) {
+  for (const char* path : {"", "..", "/etc/passwd", "a/../b", "a//b", "a/", "a\\b", "a\nb"}) {
+    EXPECT_FALSE(Files::IsPlainPath(path)) << path;
+  }
+  EXPECT_TRUE(Files::IsPlainPath("levels/5.5/a b.json"));
+  EXPECT_FALSE(Files::IsPlainName("a/b"));
+}
+
+TEST(SettingsFile, ABadValueSpoilsOnlyItself) {
+  const TempFolder folder;
+  folder.Write("settings.json", R"({"freeSpaceMb": "lots", "reachability": "carrier", "colour": 1, "fail.nothing": true,
+                                    "fail.database": true, "fail.database.get": false, "lag.ads": 2})");
+  const Settings settings = Settings::Load(folder.Path());
+  EXPECT_EQ(settings.freeSpaceMb, -1);
+  EXPECT_EQ(settings.reachability, Reachability::Carrier);
+  EXPECT_TRUE(settings.Fails("database.set"));
+  EXPECT_FALSE(settings.Fails("database.get"));
+  EXPECT_EQ(settings.LagSeconds("ads.load"), 2);
+
+  folder.Write("settings.json", "{ \"reachability\": ");
+  EXPECT_EQ(Settings::Load(folder.Path()).reachability, Reachability::LocalNetwork);
+  EXPECT_THROW(Settings::Store(folder.Path(), "language", "es"), std::runtime_error) << "it would lose the file";
+}
+
+TEST_F(Storage, StringArraysHaveAHeaderOfLengths) {
+  EXPECT_TRUE(Prefs::SetStringArray("list", {"ab", "", "c|d"}));
+  EXPECT_EQ(Prefs::GetString("list"), "AwIAAw==|abc|d");
+  EXPECT_FALSE(Prefs::SetStringArray("list", {std::string(256, 'x')}));
+  EXPECT_THAT(Prefs::GetStringArray("list"), ElementsAre("ab", "", "c|d"));
+
+  for (const char* broken : {"AwIAAw==|abc", "AgIAAw==|abc|d", "AwIAAw==", "|", "!!!!|x"}) {
+    Prefs::SetString("list", broken);
+    EXPECT_THAT(Prefs::GetStringArray("list"), IsEmpty()) << broken;
+  }
+}
+
+TEST_F(Storage, StoredMomentsCarryTheirKind) {
+  const Moment utc = std::chrono::sys_days(2000y / 1 / 1);
+  Clock::Replace(utc, 2h);
+  EXPECT_EQ(BinaryDateString::From(utc, DateKind::Utc), "5242508834427387904");
+  const std::string local = BinaryDateString::From(utc + 2h, DateKind::Local);
+  EXPECT_EQ(local, "-8592549220854775808");
+
+  Clock::Replace(utc, -5h);
+  EXPECT_THAT(BinaryDateString::Parse(local), Optional(utc - 5h)) << "the same instant in another zone";
+  EXPECT_THAT(BinaryDateString::Parse("5242508834427387904"), Optional(utc));
+  for (const char* broken : {"", "soon", "12x", "99999999999999999999", "4611686018427387903"}) {
+    EXPECT_FALSE(BinaryDateString::Parse(broken)) << broken;
+  }
+}
+
+TEST_F(Storage, ReportsStayBounded) {
+  const std::string filler(1000, 'x');
+  for (int i = 0; i < 2000; ++i) platform.analytics.Breadcrumb(filler);
+  std::uintmax_t total = 0;
+  for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path() / "reports")) total += file.file_size();
+  EXPECT_LE(total, 2 * ReportFile::kLargestSize);
+}
+
+}  // namespace
