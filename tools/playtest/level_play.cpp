@@ -15,6 +15,7 @@
 #include "scene/inventory/asset_bar.h"
 #include "scene/inventory/inventory_object_collection.h"
 #include "ui/dialogs/screens/loading_panel.h"
+#include "ui/dialogs/bus/dialog_instance.h"
 #include "ui/dialogs/screens/main_menu_screen.h"
 #include "ui/dialogs/ui_manager.h"
 
@@ -99,6 +100,9 @@ bool TakesInput() {
   const Ref<InputManager> input = InputManager::instance;
   if (!input) return true;
   if (input->isBlockerActive()) return false;
+  if (std::ranges::any_of(UIManager::instance->object->GetAllBelow<DialogInstance>(), &DialogInstance::IsMoving)) {
+    return false;
+  }
   // The rest is no reason to keep a dialog waiting.
   if (!UIManager::instance->IsGameplayOnlyActive()) return true;
   return !UIManager::instance->IsGameplayBlocked() && !input->IsMiniGameAnimationInProgress() &&

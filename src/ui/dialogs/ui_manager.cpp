@@ -9,6 +9,7 @@
 #include "platform/device/device.h"
 #include "platform/storage/prefs.h"
 #include "scene/constants.h"
+#include "scene/utilities/box_collider_size_rectangle.h"
 #include "services/analytics/event_logging_controller.h"
 #include "services/gameservices/game_services_controller.h"
 #include "ui/sound/sound_manager.h"
@@ -190,6 +191,7 @@ void UIManager::ContinueAfterIntro() {
 void UIManager::FixCanvases() {
   const bool nearlySquare = Constants::aspectForIPads < Screen::Size().y / Screen::Size().x;
   for (const Ref<Canvas> canvas : canvasesToFix) canvas->SetMatch(nearlySquare ? 0.5f : 1);
+  if (BoxColliderSizeRectangle::instance) BoxColliderSizeRectangle::instance->RefreshPosition();
 }
 
 void UIManager::FixNotches() {

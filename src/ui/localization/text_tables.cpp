@@ -45,25 +45,7 @@ std::vector<TextRow> ReadTable(const std::string& path) {
   return rows;
 }
 
-void CheckTable(const std::string& path) {
-  if (!IsTable(path)) return;
-  std::vector<std::string> gaps;
-  for (const TextRow& row : ReadTable(path)) {
-    const auto hasPlaceholder = [&](size_t column) {
-      return row.lines[column].find(kPlaceholder) != std::string::npos;
-    };
-    for (size_t column = 0; column < row.lines.size(); ++column) {
-      const std::string_view language = TextTables::kLanguages[column];
-      if (row.lines[column].empty()) {
-        gaps.push_back(fmt::format("{} lacks {}", row.key, language));
-      } else if (hasPlaceholder(0) && !hasPlaceholder(column)) {
-        gaps.push_back(fmt::format("{} lacks its {} in {}", row.key, kPlaceholder, language));
-      }
-    }
-  }
-  if (!gaps.empty()) throw ContentError(fmt::format("{}: {}", path, fmt::join(gaps, "; ")));
-}
-[[maybe_unused]] const bool kCheckAdded = AddContentCheck(std::string(kExtension), CheckTable);
+[[maybe_unused]] const bool kCheckAdded = AddContentCheck(std::string(kExtension), TextTables::Check);
 
 const Tables& Loaded() {
   if (tables.wereRead) return tables;
@@ -105,4 +87,23 @@ std::optional<std::vector<std::string>> TextTables::Column(std::string_view lang
   // English is better than a blank.
   for (const TextRow& row : Loaded().rows) lines.push_back(row.lines[row.lines[column].empty() ? 0 : column]);
   return lines;
+}
+
+void TextTables::Check(const std::string& path) {
+  if (!IsTable(path)) return;
+  std::vector<std::string> gaps;
+  for (const TextRow& row : ReadTable(path)) {
+    const auto hasPlaceholder = [&](size_t column) {
+      return row.lines[column].find(kPlaceholder) != std::string::npos;
+    };
+    for (size_t column = 0; column < row.lines.size(); ++column) {
+      const std::string_view language = TextTables::kLanguages[column];
+      if (row.lines[column].empty()) {
+        gaps.push_back(fmt::format("{} lacks {}", row.key, language));
+      } else if (hasPlaceholder(0) && !hasPlaceholder(column)) {
+        gaps.push_back(fmt::format("{} lacks its {} in {}", row.key, kPlaceholder, language));
+      }
+    }
+  }
+  if (!gaps.empty()) throw ContentError(fmt::format("{}: {}", path, fmt::join(gaps, "; ")));
 }

@@ -22,4 +22,6 @@ class TextTables {
   static Ref<ScriptableText> Named(std::string_view key);
   /// One line for each text; nothing for a language that has no column.
   static std::optional<std::vector<std::string>> Column(std::string_view languageId);
+  /// Throws what the rows of a table lack. Any other file passes.
+  static void Check(const std::string& path);
 };

@@ -131,6 +131,12 @@ void DialogInstance::AnimateClosing() {
   object->Child(0)->Child(0)->SetActive(false);
 }
 
+bool DialogInstance::IsMoving() const {
+  if (!playAnimation) return false;
+  const Animator& animator = *object->Child(0)->Get<Animator>();
+  return (animator.State().starts_with("ShowDialog") || animator.State() == "CloseDialog") && animator.IsPlaying();
+}
+
 void DialogInstance::SetBlur() const {
   if (!BlurRenderer::instance) return;
   Log::Info("{} {}", UseBlur ? "ShowBlur" : "HideBlur", object->name);

@@ -18,6 +18,8 @@ class DialogInstance : public Component {
   void ShowDialog(DialogIDs id);
   void CloseDialog(DialogIDs id);
   bool IsDialogShown() const { return dialogShown; }
+  /// It is on its way in or out.
+  bool IsMoving() const;
   void SetDisableBlur(bool disable) { turnOffBlurOnDisable = disable; }
   /// Gives the keyboard's and the gamepad's focus to the preferred button.
   void SelectButton();
