@@ -158,7 +158,7 @@ TEST_F(RoomTest, APuzzleIsHiddenEvenWhenFinishingItClosesItsZone) {
   Tap("Spot");
   MinigameController::instance->Skip();
   EXPECT_TRUE(Fired("skipped"));
-  ReactionController::instance->hint.Add(nullptr, [](auto&...) { ZoomZoneController::instance->CloseLastZoomZone(); });
+  ReactionController::instance->hint.Add(nullptr, [](const std::string&, CompletionType) { ZoomZoneController::instance->CloseLastZoomZone(); });
   MinigameController::instance->Finish();
   EXPECT_TRUE(Fired("solved"));
   EXPECT_FALSE(MinigameController::instance->IsMiniGameOpened());
