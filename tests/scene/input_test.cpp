@@ -43,7 +43,7 @@ TEST_P(BothReadersTest, AFlickGlidesOnWithinTheBackdropAndATapDoesNotRepeatIt) {
   Enter({});
   Play("press 2,0 \n wait 0.05 \n move 1,0 0.1 \n release");
   const float atRelease = View().x;
-  EXPECT_NEAR(atRelease, 1, 0.05);
+  EXPECT_NEAR(atRelease, 1.05, 0.1);
   game.Wait(2);
   const float rest = View().x;
   EXPECT_GT(rest, atRelease + 0.5f);

@@ -1,3 +1,4 @@
+#include "engine/widgets/box.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "scene/interactables/collectable_object.h"
 #include "scene/inventory/asset_bar.h"
@@ -11,10 +12,10 @@ constexpr const char* kTakeCup = R"(["Collected", "Cup"])";
 
 TEST_P(BothReadersTest, AnItemIsCollectedInItsTurnAndUsedUpByGoodDropsOnly) {
   Enter({Item("Cup", {-3, 0}, 2) + Thing("Lid", {-3, 3, 0}, R"("ClickEventObject": {})") +
-             Thing("Well", {0, 0, 0}, kDropSpot) + Thing("Cat", {0, 3, 0}, kDropSpot) + Thing("Rock", {0, -3, 0}, kDropSpot),
+             Thing("Well", {0, 0, 0}, kDropSpot) + Thing("Dog", {0, 3, 0}, kDropSpot) + Thing("Rock", {0, -3, 0}, kDropSpot),
          Goal("open", R"(["Clicked", "Lid"])") + Goal("taken", kTakeCup, R"("dependentTasks": "#open")") +
              Goal("filled", R"(["DroppedOn", ["Cup", "Well"], "", 2])",
-                  R"("nonFlowConditions": [["DroppedOn", ["Cup", "Cat"], "sniff"]])"),
+                  R"("nonFlowConditions": [["DroppedOn", ["Cup", "Dog"], "sniff"]])"),
          Slot("Cup")});
   Collect("Cup");
   EXPECT_TRUE(Shown("Things/Cup") && !Shown("Bar/Cup"));
@@ -25,7 +26,7 @@ TEST_P(BothReadersTest, AnItemIsCollectedInItsTurnAndUsedUpByGoodDropsOnly) {
   Drag("Bar/Cup", "Rock");
   Play("expect sound Negative_Gameplay \n expect not shown Things/Cup");
   EXPECT_FALSE(AssetBar::instance->selected);
-  Drag("Bar/Cup", "Cat");
+  Drag("Bar/Cup", "Dog");
   EXPECT_TRUE(Fired("sniff"));
   Drag("Bar/Cup", "Well");
   EXPECT_TRUE(Shown("Bar/Cup"));
@@ -128,7 +129,7 @@ TEST_F(RoomTest, AFullBarHasDividersAndScrollsToTheNewestItem) {
   std::string order;
   for (const auto child : AssetBar::instance->ContentObj->Children()) order += child->name.front();
   EXPECT_EQ(order, "AdBdCdDdE");
-  EXPECT_GE(Any("Bar/E")->Position().y, Any("Strap/Bottom")->Position().y);
+  EXPECT_TRUE(The<Box>("Window")->Contains(Any("Bar/E")->Position()));
 
   const auto scroll = The<ScrollView>("Window");
   const float before = scroll->Position().y;

@@ -9,6 +9,7 @@
 #include "scene/inventory/asset_bar.h"
 #include "scene/reactions/reaction_controller.h"
 #include "scene/tasks/single_level_controller.h"
+#include "ui/sound/mixer_controller.h"
 #include "ui/sound/sound_manager.h"
 
 namespace {
@@ -65,6 +66,7 @@ void RoomTest::Enter(const Room& room) {
   InteractionController::instance->SetupInteractableCollections();
   AssetBar::instance->Setup();
   AssetBar::instance->ShowAssetBar();
+  MixerController::instance->GamePlayStarted();
   game.Wait(0.5);
 }
 

@@ -19,9 +19,10 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     promise_type() = default;
-    // A member routine remembers its own component, to end with it on whatever host.
+    // A member routine remembers its own component, to end with it on whatever host. g++ 12 deduces `Self` as a
+    // reference here, and falls back on the default constructor without a word if the constraint does not allow that.
     template <class Self, class... Rest>
-    requires std::is_convertible_v<const Self*, const Entity*>
+    requires std::is_convertible_v<const std::remove_reference_t<Self>*, const Entity*>
     explicit promise_type(const Self& self, const Rest&...) : owner(self.Identity()) {}
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -1,10 +1,16 @@
 #include "scene/input/controller.h"
 
 #include "engine/assets/describe.h"
+#include "engine/core/camera.h"
 #include "engine/input/input.h"
 #include "scene/input/input_manager.h"
 
 REGISTER_CLASS(Controller, Component);
+
+// With no camera left the whole scene is ending, and there is nobody to tell.
+void Controller::OnDisable() {
+  if (Camera::Main()) ForceRelease();
+}
 
 void Controller::Press(Vec3 position) {
   pressed = true;

@@ -7,7 +7,7 @@
 
 class Controller : public Component {
  public:
-  void OnDisable() override { ForceRelease(); }
+  void OnDisable() override;
   void OnPause(bool /*paused*/) override { ForceRelease(); }
 
   /// The first call of a press only notes where the pointer is.
