@@ -1,5 +1,6 @@
-#include "engine/assets/describe.h"
 #include "engine/input/input.h"
+
+#include "engine/assets/describe.h"
 #include "level/zones/zoom_zone_controller.h"
 #include "minigames/framework/mini_game_input_controller.h"
 #include "minigames/framework/minigame_controller.h"
@@ -41,7 +42,7 @@ TEST_P(BothReadersTest, OnlyAShortStillPressIsAClick) {
 
 TEST_P(BothReadersTest, AFlickGlidesOnWithinTheBackdropAndATapDoesNotRepeatIt) {
   Enter({});
-  Play("press 2,0 \n wait 0.05 \n move 1,0 0.1 \n release");
+  Play("press 2,0 \n wait 0.3 \n move 1,0 0.1 \n release");
   const float atRelease = View().x;
   EXPECT_NEAR(atRelease, 1.05, 0.1);
   game.Wait(2);
@@ -130,7 +131,8 @@ TEST_F(RoomTest, HoldingAThingAtTheEdgeScrollsTheView) {
 
 TEST_F(RoomTest, OnAScreenWiderThanTheBackdropZonesAndMovesStayCentred) {
   game.options.width = 2400;
-  Enter({.things = Thing("Spot", {4, 0, 0}, R"("ZoomZoneClickObject": { "zoomZoneId": "Box" })"), .zones = Zone("Box")});
+  Enter(
+      {.things = Thing("Spot", {4, 0, 0}, R"("ZoomZoneClickObject": { "zoomZoneId": "Box" })"), .zones = Zone("Box")});
   EXPECT_TRUE(Shown("LeftFill") && Shown("RightFill"));
   CameraMoveController::instance->MoveCameraToPosition({9, 0, 0}, false);
   game.Wait(1);
@@ -158,7 +160,8 @@ TEST_F(RoomTest, APuzzleIsHiddenEvenWhenFinishingItClosesItsZone) {
   Tap("Spot");
   MinigameController::instance->Skip();
   EXPECT_TRUE(Fired("skipped"));
-  ReactionController::instance->hint.Add(nullptr, [](const std::string&, CompletionType) { ZoomZoneController::instance->CloseLastZoomZone(); });
+  ReactionController::instance->hint.Add(
+      nullptr, [](const std::string&, CompletionType) { ZoomZoneController::instance->CloseLastZoomZone(); });
   MinigameController::instance->Finish();
   EXPECT_TRUE(Fired("solved"));
   EXPECT_FALSE(MinigameController::instance->IsMiniGameOpened());
@@ -166,8 +169,9 @@ TEST_F(RoomTest, APuzzleIsHiddenEvenWhenFinishingItClosesItsZone) {
 }
 
 TEST_F(RoomTest, AStepHintPlaysUntilEveryStepIsDone) {
-  Enter({Thing("Board", {0, 0, 0}, R"("MinigameObject": { "keypadHint": true, "keypadSlots": ["A", ["B", true], "C"] })",
-               R"("children": [{ "each": ["A", "B", "C"], "name": "$0" }])")});
+  Enter(
+      {Thing("Board", {0, 0, 0}, R"("MinigameObject": { "keypadHint": true, "keypadSlots": ["A", ["B", true], "C"] })",
+             R"("children": [{ "each": ["A", "B", "C"], "name": "$0" }])")});
   const auto puzzle = The<MinigameObject>("Board");
   puzzle->ShowHint();
   puzzle->SetStepDone(0, true);
