@@ -1,0 +1,128 @@
+#include "engine/assets/content.h"
+#include "engine/assets/template.h"
+#include "engine/core/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+#include "engine/widgets/group.h"
+#include "engine/widgets/mask.h"
+#include "app/build_info.h"
+#include "support/game_test.h"
+#include "ui/book/book_interface_controller.h"
+#include "ui/book/page_pointer.h"
+
+namespace {
+
+class BookTest : public GameTest {
+ protected:
+  void Open() { Play("setting fail.ads true \n menu 3.2"); }
+
+  Ref<BookInterfaceController> OpenDesktopBook() {
+    Open();
+    Content::Mount(std::filesystem::path(kSourceFolder) / "tests/content");
+    const Ref<SceneObject> book = Template::Load("book/desktop").Instantiate();
+    game.Wait(0.1);
+    return book->Get<BookInterfaceController>();
+  }
+
+  static Vec2 OnScreen(Vec3 point) { return The<Camera>("BookCamera")->WorldToScreen(point); }
+};
+
+struct Shape {
+  int width, height;
+  const char* tabs;
+  float bookX, pageScale, previewWidth;
+};
+
+class BookShapeTest : public BookTest, public testing::WithParamInterface<Shape> {};
+
+TEST_P(BookShapeTest, LaysItselfOutAndAnswersAFinger) {
+  const Shape shape = GetParam();
+  game.options.width = shape.width;
+  game.options.height = shape.height;
+  game.options.touch = true;
+  Open();
+  EXPECT_TRUE(game.Holds(fmt::format("shown Book/{}", shape.tabs)));
+  EXPECT_NEAR(Driver::Object("Book")->LocalPosition().x, shape.bookX, 0.001);
+  EXPECT_NEAR(Driver::Object("MainPage")->LocalScale().x, shape.pageScale, 0.001);
+  EXPECT_EQ(The<RenderTexture>("PreviewCamera")->Size(), Vec2(shape.previewWidth, 937));
+
+  Play(R"(tap MainShopButton
+          until shown ShopPage
+          tap HintsTab
+          expect shown HintsRow
+          tap MainPlayButton
+          until shown MainPage
+          tap PlaySection/Play
+          level 3.2
+          tap SettingsButton
+          wait 0.5
+          tap Home
+          menu 3.2)");
+  EXPECT_NEAR(Driver::Object("MainPage")->LocalScale().x, shape.pageScale, 0.001);
+  EXPECT_EQ(Driver::Object("MainPage")->Position(), Scene::FindEvery("ShopPage", Hidden::Include).at(0)->Position());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BookShapeTest,
+                         testing::Values(Shape{1920, 1080, "Tabs", 1.546f, 0.87f, 1666},
+                                         Shape{1280, 800, "SquareTabs", 0.7f, 0.9f, 1499},
+                                         Shape{1024, 768, "SquareTabs", 0.7f, 0.9f, 1249},
+                                         Shape{1680, 720, "Tabs", 0, 1, 2186}));
+
+TEST_F(BookTest, OnlyAShortStillPressIsATapOnATab) {
+  Open();
+  Play("press MainShopButton \n wait 0.75 \n release \n wait 1 \n expect shown MainPage");
+  Play("press MainShopButton \n move MainLevelsButton \n release \n wait 1 \n expect shown MainPage");
+  Play("press MainShopButton \n wait 0.6 \n release \n wait 1 \n expect shown ShopPage");
+}
+
+TEST_F(BookTest, ATapBesideThePagesPressesNothingOnThem) {
+  game.options.touch = true;
+  Open();
+  Play("tap OtherGames \n wait 0.5 \n key back \n wait 0.5");
+  game.TapAt({4, 4});
+  EXPECT_FALSE(game.Holds("dialog MoreGamesDialog"));
+}
+
+TEST_F(BookTest, TheMiddleOfTheMeshIsTheMiddleOfThePage) {
+  Open();
+  game.Move(OnScreen(The<Mesh>("Slika")->PointAt({0.5f, 0.5f})));
+  PointerEvent event;
+  std::vector<Ref<SceneObject>> hits;
+  The<CustomRaycaster>("MainPage")->Raycast(event, hits);
+  EXPECT_NEAR(event.position.x, 1128, 0.1);
+  EXPECT_NEAR(event.position.y, 562.5, 0.1);
+  EXPECT_THROW(WorldToUIRaycastMapper::instance->MovedToPage(BookPage::LevelsSteam), std::out_of_range);
+}
+
+TEST_F(BookTest, TheDesktopSetTurnsFromEveryPageToEveryOther) {
+  using enum BookPage;
+  const Ref<BookInterfaceController> book = OpenDesktopBook();
+  const BookPage pages[] = {MAIN, LevelsSteam, LeaderboardSteam, SettingsSteam, AchievementsEpic};
+  for (const BookPage from : pages) {
+    for (int to = 0; to < std::ssize(pages); ++to) {
+      book->ShowPageSteam(from);
+      game.Wait(1);
+      book->ShowPageSteam(pages[to]);
+      EXPECT_EQ(game.Holds("shown Turning"), from != pages[to]);
+      game.Wait(1);
+      for (int page = 0; page < std::ssize(pages); ++page) {
+        EXPECT_EQ(game.Holds(fmt::format("shown Desk{}", page)), page == to);
+      }
+      EXPECT_EQ(The<Group>(fmt::format("Desk{}", to))->alpha, 1);
+    }
+  }
+  book->ObjectClicked("MainSettingsButtonSteam");
+  Play("wait 1 \n expect shown Desk3 \n expect not shown Turning");
+  EXPECT_EQ(Driver::Object("Mark4")->LocalPosition().y, 1);
+}
+
+TEST_F(BookTest, ItsOwnLevelEntryMovesTheCameraThenFadesTheMasks) {
+  OpenDesktopBook()->PlayButtonClicked();
+  game.Wait(1.2);
+  EXPECT_EQ(Driver::Object("Eye")->LocalPosition().x, 4);
+  EXPECT_NEAR(The<Mask>("Desk0")->alpha, 0.5, 0.05);
+  Play("expect dialog MainMenu \n wait 0.25 \n expect dialog GamePlayMenu \n expect not shown Eye");
+  EXPECT_EQ(The<Mask>("Desk0")->alpha, 0);
+}
+
+}  // namespace
