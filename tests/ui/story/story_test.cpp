@@ -1,13 +1,13 @@
 #include <set>
 
+#include "app/build_info.h"
+#include "engine/assets/describe.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "level/level_order.h"
 #include "platform/storage/prefs.h"
 #include "scene/constants.h"
-#include "app/build_info.h"
 #include "support/game_test.h"
-#include "engine/assets/describe.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/localization/scriptable_text.h"
 #include "ui/story/character_dialog.h"
@@ -22,7 +22,7 @@ using enum SingleLevel::LevelDifficulty;
 class StoryTest : public GameTest {
  protected:
   void SetUp() override {
-    Play("setting fail.ads true \n pref TutorialDisabled aa \n level 20.1");
+    Play("setting fail.ads true \n pref TutorialDisabled aa \n pref BattlePassChecked aaa \n level 20.1");
     story = StoryController::instance;
     story->ResetStoryProgress();
   }

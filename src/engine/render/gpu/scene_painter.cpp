@@ -13,6 +13,8 @@ namespace {
 constexpr float kUsualArtHeight = 1240;
 // Pictures that a second try brings up may want others in turn, but a frame has to end.
 constexpr int kMaxTries = 3;
+// A film that is shown a little larger or smaller keeps its surface.
+constexpr float kFilmScaleSteps = 32;
 
 Vec2 SizeOf(const Surface& surface) { return {surface.width, surface.height}; }
 
@@ -125,16 +127,18 @@ CameraBatches ScenePainter::Collect(const Camera& camera, const Surface& surface
 
 const Texture* ScenePainter::TextureFor(const Picture& picture, float scale) {
   if (!picture) return &textures.White();
-  if (picture.Source()->kind == PictureSource::Kind::Film) return FilmTexture(picture);
+  if (picture.Source()->kind == PictureSource::Kind::Film) return FilmTexture(picture, scale);
   return textures.Find(picture.Source(), scale);
 }
 
-const Texture* ScenePainter::FilmTexture(const Picture& picture) {
+const Texture* ScenePainter::FilmTexture(const Picture& picture, float shownScale) {
   Film& film = films[picture.Source()];
   const Ref<Camera> camera = CameraFilming(picture);
+  film.largestShown = std::max(film.largestShown, shownScale);
   if (camera && std::exchange(film.paintedIn, frame) != frame) {
-    // No more pixels than the screen could show of it.
-    const float scale = std::min(1.0f, Screen::Size().y / picture.Size().y);
+    // No more pixels than are shown of it. A second, larger showing is served from the next frame on.
+    const float wanted = std::ceil(std::exchange(film.largestShown, 0) * kFilmScaleSteps) / kFilmScaleSteps;
+    const float scale = std::min({wanted, 1.0f, Screen::Size().y / picture.Size().y});
     const glm::ivec2 size = glm::max(glm::round(picture.Size() * scale), 1.0f);
     // Out of reach while it is painted, so that a camera that sees its own film draws nothing there.
     std::unique_ptr<Surface> surface = std::move(film.surface);

@@ -20,13 +20,15 @@ class ScenePainter {
   struct Film {
     std::unique_ptr<Surface> surface;
     int64_t paintedIn = -1;
+    /// The largest scale that it has been asked for since it was painted.
+    float largestShown = 0;
   };
 
   void PaintCamera(const Camera& camera, Surface& surface);
   CameraBatches Collect(const Camera& camera, const Surface& surface);
   const Texture* TextureFor(const Picture& picture, float scale);
   /// Has the camera that films it draw, once a frame.
-  const Texture* FilmTexture(const Picture& picture);
+  const Texture* FilmTexture(const Picture& picture, float shownScale);
 
   TextureCache textures;
   BatchDrawer drawer;
