@@ -146,7 +146,7 @@ TEST_F(LiveEventTest, AnEndedEventWithoutTheOwnRecordPaysNothingAndIsClearedAway
 }
 
 TEST_F(LiveEventTest, AWorkdayInvitationThatWasNeverTakenDoesNotSetTheWeekendsPrizes) {
-  Play("start \n until log 'LIVE OPS ENABLED' \n away 259200 \n wait 1");
+  Play("start \n until log 'LIVE OPS ENABLED' \n away 259200 \n tap DismissNotifications \n wait 1");
   Backend().OptedInLiveOpsEvent();
   Play("until dialog LiveOpsLeaderboardDialog");
   EXPECT_EQ(Controller().GetRewardFromEvent(1)->FirstAmount(), 500);
@@ -181,7 +181,9 @@ TEST_F(LiveEventTest, ThePlainLayoutWaitsForTheTableAndPreviewsPrizes) {
         { "name": "Gap$i", "components": { "LeaderboardEmptyField": {} } }, { "name": "Seat$i", "template": "economy/events/row" }] }] }] })";
   Content::Mount(files.Path());
   const Ref<SceneObject> board = Template::Load("board").Instantiate(Driver::Object("Dialogs"));
-  Play("wait 0.5 \n expect shown Board/Wait \n until text Seat5 '5 pts' \n expect not shown Board/Wait");
+  Play(
+      "wait 0.5 \n expect shown Board/Wait \n until shown Seat5 \n expect text Seat5 '5 pts' \n expect not shown "
+      "Board/Wait");
 
   CallByName(*board, "ShowSilverBubble");
   Play("wait 0.1 \n expect text Preview/Prizes/Coins 200 \n expect not shown Preview/Prizes/Skips");

@@ -1,5 +1,6 @@
 // The wallet, its rules, and how it comes to be loaded.
 #include "economy/remote/firebase_custom_controller.h"
+#include "economy/shop/shop_dialog_main.h"
 #include "economy/track/battle_pass_rewards.h"
 #include "economy/wallet/renewable_hints_skips_controller.h"
 #include "economy_test.h"
@@ -83,6 +84,19 @@ TEST_F(WalletTest, DoublingPaysTheFirstEntryTwiceAndTheOfferPaysOnce) {
   Play("expect wallet 210 8 4");
 }
 
+TEST_F(WalletTest, AnItemThatRemovesAdsSparesVideosAndOutlastsARestart) {
+  Launch();
+  Item("money_pack_video")->removeAds = true;
+  Economy().ItemPurchased(Item("money_pack_video"));
+  game.Quit();
+  Launch();
+  EXPECT_TRUE(Economy().DidUserRemoveAds(AdPlacementSettings::Location::LevelComplete));
+  EXPECT_FALSE(Economy().DidUserRemoveAds(AdPlacementSettings::Location::SpinAgain));
+  const Ref<SceneObject> advert = SceneObject::Create("Advert");
+  advert->Add<DisableIfAdsRemoved>();
+  EXPECT_FALSE(advert->IsActive());
+}
+
 TEST_F(WalletTest, AFreeHintUsedAgainSoonTakesTwiceAsLongToComeBack) {
   Launch();
   RenewableHintsSkipsController& help = *RenewableHintsSkipsController::instance;
@@ -111,7 +125,7 @@ TEST_F(RemoteStartTest, RemoteValuesChangeOnlyWhatTheyNameAndBrokenOnesNothing) 
   EXPECT_EQ(Reward("level_finished_reward")->GetJson(),
             R"({"remoteConfigId":"level_finished_reward","probability":0.0,)"
             R"("rewards":[{"itemType":1,"amount":2,"probability":0.0}]})");
-  EXPECT_FALSE(Constants::battlePassEnabled);
+  EXPECT_FALSE(game.Holds("shown TrackButton/Map"));
   EXPECT_FALSE(Constants::storyEnabledOnRemote);
   Play("expect log RemoteConfigFetchCompleted \n expect not pref LevelOrderFetched \n expect not pref eventName");
 }

@@ -10,10 +10,12 @@
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/widgets.h"
 #include "level/level_order.h"
+#include "scene/constants.h"
 #include "services/ads/ads_manager.h"
 
 REGISTER_CLASS(BattlePassTrack, Component);
 REGISTER_CLASS(BattlepassCurrentStateDialog, BattlePassTrack);
+REGISTER_CLASS(ShownWithRewardTrack, Component);
 
 namespace {
 
@@ -117,4 +119,9 @@ bool BattlepassCurrentStateDialog::IsAllLEvelFinished(int lastLevel) {
   const SingleLevel::LevelState state = LevelOrder::instance->GetLevelState(lastLevel);
   return std::ssize(LevelOrder::instance->finalLevels) == lastLevel + 1 &&
          (state == SingleLevel::LevelState::FinalFinished || state == SingleLevel::LevelState::FinalSkipped);
+}
+
+void ShownWithRewardTrack::OnFrame() {
+  // The remote switch may arrive while the menu is open.
+  object->Child(0)->SetActive(Constants::newBattlePassUser && Constants::battlePassEnabled);
 }

@@ -48,3 +48,9 @@ class BattlepassCurrentStateDialog : public BattlePassTrack {
   void OnEnable() override;
   static bool IsAllLEvelFinished(int lastLevel);
 };
+
+/// Keeps the way to the track, its first child, from players who do not have the track.
+class ShownWithRewardTrack : public Component {
+ public:
+  void OnFrame() override;
+};
