@@ -18,7 +18,6 @@ void LevelButtonHolder::SetText(const std::string& text) { levelButtonNameText->
 
 void LevelButtonHolder::ShowSelection(bool selected) {
   if (!selectAnim) selectAnim = Get<Animator>();
-  // A locked level's look has nothing to show it with.
   if (selectAnim) selectAnim->SetBool("Selected", selected);
 }
 
