@@ -126,6 +126,11 @@ TEST_F(StoryTest, TheListenerIsGreyAndOtherFacesAreHidden) {
   EXPECT_EQ(The<Image>("StoryCat/Face/Moods/shocked")->color, Color());
 }
 
+TEST_F(StoryTest, ASecondPressWhileItClosesDoesNothing) {
+  Open("Linear", "1");
+  Play("press SkipStory \n release \n press SkipStory \n release \n wait 0.5 \n expect pref numberOfSkippedStories 1");
+}
+
 TEST_F(StoryTest, AMissingSceneCanStillBeLeft) {
   Open("Linear", "99");
   Play("tap NextLine \n level 20.1");
