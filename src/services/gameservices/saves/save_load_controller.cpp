@@ -26,6 +26,7 @@ bool Apply(const std::optional<Record>& record) {
 void SaveLoadController::Describe(ClassInfo<SaveLoadController>& info) {
   info.Field("userInventory", &SaveLoadController::userInventory)
       .Field("saveLoader", &SaveLoadController::saveLoader)
+      .Operation("OpenSlots", &SaveLoadController::OpenSlots)
       .Operation("CloudActivated", &SaveLoadController::CloudActivated);
 }
 
@@ -43,6 +44,11 @@ void SaveLoadController::OnCreate() {
   if (instance) return object->Destroy();
   instance = this;
   object->KeepAcrossScenes();
+}
+
+void SaveLoadController::OpenSlots(bool saving) {
+  Constants::saveDialogActive = saving;
+  UIManager::ReplaceDialog(DialogIDs::MainSettings, DialogIDs::SaveLoadDialog);
 }
 
 void SaveLoadController::SaveGameToFileSlot(int fileIndex, bool autoSave) {

@@ -20,6 +20,8 @@ class SaveLoadController : public Component {
 
   void OnCreate() override;
 
+  /// From the settings to the slot dialog, for saving or for loading.
+  static void OpenSlots(bool saving);
   void SaveGameToFileSlot(int fileIndex, bool autoSave);
   /// A file that is missing or damaged changes nothing.
   void SetCustomSaveFromFile(int fileIndex, bool autoSave);
