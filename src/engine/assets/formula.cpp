@@ -55,6 +55,7 @@ class Formula {
     if (Take("cos")) return Direction(static_cast<float>(Factor())).x;
     if (Take("floor")) return std::floor(Factor());
     if (Take("abs")) return std::abs(Factor());
+    if (Take("count(")) return ListLength();
     if (Take("(")) {
       const double inner = Sum();
       if (!Take(")")) Refuse();
@@ -65,6 +66,18 @@ class Formula {
     if (error != std::errc()) Refuse();
     rest.remove_prefix(end - rest.data());
     return number;
+  }
+
+  /// After "count(": a list of numbers, and the closing bracket.
+  double ListLength() {
+    if (!Take("[")) Refuse();
+    int length = 0;
+    for (; !Take("]"); ++length) {
+      if (length > 0 && !Take(",")) Refuse();
+      Sum();
+    }
+    if (!Take(")")) Refuse();
+    return length;
   }
 
   bool Take(std::string_view word) {

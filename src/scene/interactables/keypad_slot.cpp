@@ -15,6 +15,7 @@ REGISTER_CLASS(KeypadSlot, ClickableObject);
 void KeypadSlot::Describe(ClassInfo<KeypadSlot>& info) {
   info.Field("startPos", &KeypadSlot::startPos)
       .Field("endPos", &KeypadSlot::endPos)
+      .Field("onClick", &KeypadSlot::onClick)
       .Field("currentIndex", &KeypadSlot::currentIndex);
   info.Operation("Click", &KeypadSlot::Click);
 }
@@ -35,6 +36,7 @@ void KeypadSlot::InteractableClicked(Vec3 mousePos) {
 
 void KeypadSlot::Click() {
   if (elements.empty()) return;
+  onClick.Raise();
   currentIndex = Wrap(currentIndex + 1, SymbolCount());
   if (getCorrect()) object->Parent()->Get<Keypad>()->Check();
   if (!moving) Move();

@@ -1,6 +1,7 @@
 // KeypadSlot: one window of a code keypad. Each tap slides its next symbol in.
 #pragma once
 
+#include "engine/assets/actions.h"
 #include "scene/interactables/clickable_object.h"
 
 /// Its parent carries the `Keypad`, and its first child holds the symbols.
@@ -26,6 +27,8 @@ class KeypadSlot : public ClickableObject {
 
   /// Where a symbol comes in, and where it rests.
   Ref<SceneObject> startPos, endPos;
+  /// For its sound.
+  Actions onClick;
 
   std::vector<Ref<SceneObject>> elements;
   /// The symbol that shows or slides in; it follows `currentIndex` one by one.

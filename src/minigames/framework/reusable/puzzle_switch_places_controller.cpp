@@ -33,7 +33,9 @@ void PuzzleSwitchPlacesController::Describe(ClassInfo<PuzzleSwitchPlacesControll
   info.Field("allParts", &Self::allParts)
       .Field("switchPlacesOnClick", &Self::switchPlacesOnClick)
       .Field("switchPlacesOnDrag", &Self::switchPlacesOnDrag)
-      .Field("distanceFromOtherPosition", &Self::distanceFromOtherPosition);
+      .Field("distanceFromOtherPosition", &Self::distanceFromOtherPosition)
+      .Field("onTaken", &Self::onTaken)
+      .Field("onLanded", &Self::onLanded);
 }
 
 void PuzzleSwitchPlacesController::OnStart() {
@@ -63,6 +65,7 @@ void PuzzleSwitchPlacesController::Pressed(Vec3 position, RayHit hitObject) {
   inputPressedPosition = position;
   deltaTime = 0;
   Lift(pressed);
+  onTaken.Raise();
 }
 
 void PuzzleSwitchPlacesController::Holding(Vec3 position) {
@@ -135,7 +138,9 @@ Routine PuzzleSwitchPlacesController::GoToLocalPosition(Ref<SceneObject> part, V
     part->SetLocalScale(MoveTowards(part->LocalScale(), Vec3(1), kGlideStep));
     co_await NextFrame();
   }
-  if (++flightsEnded == flights.size()) LandAll();
+  if (++flightsEnded < flights.size()) co_return;
+  LandAll();
+  onLanded.Raise();
 }
 
 void PuzzleSwitchPlacesController::LandAll() {

@@ -2,6 +2,7 @@
 // onto the other.
 #pragma once
 
+#include "engine/assets/actions.h"
 #include "minigames/framework/mini_game_input_controller.h"
 
 class MinigameObject;
@@ -42,6 +43,8 @@ class PuzzleSwitchPlacesController : public MiniGameInputController {
   bool switchPlacesOnDrag = false;
   /// How near a dragged tile must come to another, in world units.
   float distanceFromOtherPosition = 0;
+  /// For sounds: a tile is pressed; the tiles have come to rest.
+  Actions onTaken, onLanded;
 
   Ref<SceneObject> pressed;
   Vec3 pressedLocalPosition{0};
