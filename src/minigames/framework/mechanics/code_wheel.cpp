@@ -25,7 +25,7 @@ void CodeWheel::ReportStep() const { Puzzle::ReportStep(ID, Correct()); }
 void CodeWheel::RequireFaces(size_t count) const {
   for (const int index : {currentIndex, finishIndex}) {
     if (index < 0 || index >= static_cast<int>(count)) {
-      throw ContentError(fmt::format("{} has {} faces, so none is number {}", ClassName(), count, index));
+      throw ContentError(fmt::format("it has {} faces, so none is number {}", count, index));
     }
   }
 }
