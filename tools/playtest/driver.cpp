@@ -99,6 +99,7 @@ bool Driver::Happened(std::string_view kind, std::string_view what, bool whole) 
 
 void Driver::Press(Vec2 point) {
   if (pressed) throw PlayError("the pointer is down already");
+  if (beforePress) beforePress();
   BeginGesture();
   if (options.touch) {
     InputFeed::SetFinger(0, point, Touch::Phase::Began);
@@ -126,6 +127,7 @@ void Driver::Release() {
                 : InputFeed::SetButton(MouseButton::Left, false);
   pressed = false;
   Step();
+  if (afterRelease) afterRelease();
 }
 
 void Driver::Zoom(float amount) {

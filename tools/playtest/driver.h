@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -77,6 +78,8 @@ class Driver {
   Options options;
   /// The folder of the script that is running, for `include`.
   std::filesystem::path scriptFolder;
+  /// For a test that steps into a script.
+  std::function<void()> beforePress, afterRelease;
 
  private:
   void RunLines(std::string_view lines, const std::string& source);

@@ -6,18 +6,6 @@
 #include "scene/interactables/keypad_slot.h"
 #include "scene/reactions/reaction_controller.h"
 
-namespace {
-
-int SymbolIndex(char character) {
-  constexpr int kAfterTheLetters = 26;
-  if (character >= '0' && character <= '9') return character - '0';
-  if (character >= 'A' && character <= 'Z') return character - 'A';
-  if (character >= 'a' && character <= 'z') return character - 'a';
-  return kAfterTheLetters;
-}
-
-}  // namespace
-
 REGISTER_CLASS(Keypad, InteractableObject);
 
 void Keypad::Describe(ClassInfo<Keypad>& info) {
@@ -29,9 +17,18 @@ void Keypad::Validate() {
   if (code.size() < FindSlots().size()) throw ContentError("\"code\" needs a character for each slot");
 }
 
+int Keypad::GetIntFromString(size_t index) const {
+  const char character = code.at(index);
+  constexpr int kAfterTheLetters = 26;
+  if (character >= '0' && character <= '9') return character - '0';
+  if (character >= 'A' && character <= 'Z') return character - 'A';
+  if (character >= 'a' && character <= 'z') return character - 'a';
+  return kAfterTheLetters;
+}
+
 void Keypad::OnStart() {
   slots = FindSlots();
-  for (size_t i = 0; i < slots.size(); ++i) slots[i]->SetCorrectIndex(SymbolIndex(code.at(i)));
+  for (size_t i = 0; i < slots.size(); ++i) slots[i]->SetCorrectIndex(GetIntFromString(i));
 }
 
 std::vector<Ref<KeypadSlot>> Keypad::FindSlots() const {

@@ -18,6 +18,8 @@ class Keypad : public InteractableObject {
   void CompleteKeypad();
 
  private:
+  /// The symbol that this character of `code` stands for.
+  int GetIntFromString(size_t index) const;
   std::vector<Ref<KeypadSlot>> FindSlots() const;
   Ref<KeypadSlot> getFirstWrong() const;
 

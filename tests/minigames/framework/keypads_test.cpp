@@ -151,7 +151,9 @@ TEST_F(KeypadTest, KnobsFinishTheirOwnPuzzleEvenAfterItsZoneHasClosed) {
 
 TEST_F(KeypadTest, ThePlainKeypadOpensOnItsCodeAndThenTakesNoTaps) {
   Open("slots", R"("code": "2B0", "wheels": 3, "look": "stone", "symbols": "animals")", "CompleteKeypad");
-  Play("code 2 1 0 \n tap Wheel0 \n expect field Wheel0 KeypadSlot.currentIndex 2");
+  Play("code 2 1 0");
+  QuickTap("Wheel0");
+  Play("expect field Wheel0 KeypadSlot.currentIndex 2");
   EXPECT_EQ(solved, 1);
 }
 

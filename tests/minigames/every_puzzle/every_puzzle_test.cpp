@@ -1,0 +1,149 @@
+// What must hold for every puzzle of every level. The level's walkthrough leads to them, so a new level needs no entry.
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "app/build_info.h"
+#include "level/zones/zoom_zone_controller.h"
+#include "minigames/framework/mechanics/puzzle.h"
+#include "minigames/framework/mini_game_input_controller.h"
+#include "minigames/framework/minigame_object.h"
+#include "playtest/level_play.h"
+#include "scene/input/input_manager.h"
+#include "support/game_test.h"
+#include "ui/dialogs/ui_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// In a walkthrough that is timed to the frame, or whose moves closing rightly takes back.
+constexpr std::string_view kUninterruptible = "# Not to be interrupted";
+constexpr int kMovesToInterrupt = 3;
+
+/// Leaves the walkthrough. It is no std::exception, which the script would report as its own failure.
+struct Arrived {};
+
+std::vector<std::string> LevelNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(fs::path(kSourceFolder) / "content/levels")) {
+    if (entry.is_directory()) names.push_back(entry.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+Ref<MinigameObject> OpenPuzzle() {
+  const Ref<MinigameObject> puzzle = Puzzle::Current();
+  const bool isOpen = puzzle && puzzle->isActive && puzzle->object->IsActive();
+  return isOpen && UIManager::instance->IsGameplayOnlyActive() ? puzzle : nullptr;
+}
+
+class EveryPuzzleTest : public testing::TestWithParam<std::string> {
+ protected:
+  static fs::path Walkthrough() { return fs::path(kSourceFolder) / "tests/walkthroughs" / (GetParam() + ".play"); }
+
+  static bool IsUninterruptible() {
+    std::ifstream script(Walkthrough());
+    for (std::string line; std::getline(script, line);) {
+      if (line.starts_with(kUninterruptible)) return true;
+    }
+    return false;
+  }
+
+  /// Plays a new game up to the first press in a puzzle that no earlier call has stopped at. False when none is left.
+  bool GoToNextPuzzle() {
+    game.emplace(Driver::Options{});
+    game->beforePress = [this] {
+      const Ref<MinigameObject> puzzle = OpenPuzzle();
+      if (puzzle && visited.insert(puzzle->object->Path()).second) throw Arrived();
+    };
+    try {
+      game->RunFile(Walkthrough());
+      return false;
+    } catch (Arrived) {
+      game->beforePress = nullptr;
+      return true;
+    }
+  }
+
+  /// Gives false when the help dialog offers no skip for the open puzzle.
+  bool Skip() {
+    game->Run("tap HelpButton \n wait 0.5");
+    for (const char* button : {"PuzzleSkipButton", "TimedPuzzleSkipButton"}) {
+      const Ref<SceneObject> offered = Scene::Find(button);
+      if (!offered) continue;
+      while (Scene::Find(offered->Parent()->name + "/Charging")) game->Step();
+      game->Tap(button);
+      return true;
+    }
+    return false;
+  }
+
+  /// Closes the zone in the first frame that the game allows, and opens it again, unless the move solved the puzzle.
+  void CloseAndReopen(Ref<MinigameObject> puzzle) {
+    ZoomZoneController& zones = *ZoomZoneController::instance;
+    const std::string zone = zones.GetOpenedZoomZoneId();
+    const auto isHidden = [&] { return !puzzle || !puzzle->object->IsActive(); };
+    const auto backKeyWorks = [&] {
+      if (!isHidden() && !zones.isMoving()) InputManager::instance->SystemBackButton();
+      return isHidden() || zones.isMoving();
+    };
+    game->WaitUntil(backKeyWorks, zone + " to let itself be closed");
+    game->WaitUntil([&] { return isHidden() && TakesInput(); }, zone + " to close");
+    if (!puzzle || !puzzle->object->IsActiveSelf()) return;
+
+    zones.FindZoomZoneAndOpen(zone, {});
+    game->WaitUntil([&] { return !zones.isMoving(); }, zone + " to open again");
+    game->WaitUntilReady();
+    for (const Ref<MiniGameInputController> controller : InputManager::instance->miniGameInputControllers) {
+      EXPECT_THAT(controller->blockingBugs, testing::IsEmpty()) << controller->Whereabouts() << " would stay busy";
+    }
+  }
+
+  std::optional<Driver> game;
+  std::set<std::string> visited;
+};
+
+TEST_P(EveryPuzzleTest, ASkipOrElseTheHintsLeadOnToTheEndOfTheLevel) {
+  while (GoToNextPuzzle()) {
+    SCOPED_TRACE(OpenPuzzle()->Whereabouts());
+    const bool hasHints = OpenPuzzle()->keypadHint, isInScene = OpenPuzzle()->isInScene;
+    const bool skipped = Skip();
+    EXPECT_TRUE(skipped || hasHints || isInScene) << "it offers neither hints nor a skip";
+    if (!skipped) game->Run("key back \n wait 0.5");
+    game->Run("follow");
+  }
+}
+
+TEST_P(EveryPuzzleTest, ClosingInMidMoveLeavesItPlayable) {
+  const bool canGoOn = !IsUninterruptible();
+  std::map<std::string, int> interruptions;
+  Ref<MinigameObject> played;
+  // The walkthrough must still solve it. One that cannot go on is played anew for each puzzle, up to its first move.
+  for (bool atTheEnd = false; !atTheEnd;) {
+    game.emplace(Driver::Options{});
+    game->beforePress = [&] { played = OpenPuzzle(); };
+    game->afterRelease = [&] {
+      if (!played || played != OpenPuzzle() || played->isInScene || ZoomZoneController::instance->isMoving()) return;
+      if (++interruptions[played->object->Path()] > (canGoOn ? kMovesToInterrupt : 1)) return;
+      CloseAndReopen(played);
+      if (!canGoOn) throw Arrived();
+    };
+    try {
+      game->RunFile(Walkthrough());
+      atTheEnd = true;
+    } catch (Arrived) {
+      game->afterRelease = nullptr;
+      game->Run("follow");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryPuzzleTest, testing::ValuesIn(LevelNames()), [](const auto& level) {
+  std::string name = level.param;
+  std::ranges::replace(name, '.', '_');
+  return name;
+});
+
+}  // namespace
