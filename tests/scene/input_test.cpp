@@ -21,12 +21,14 @@ class ListeningPuzzle : public MiniGameInputController {
     BlockAnimation("press");
     if (blocksInput) InputManager::instance->DisableInputsForDuration(1);
   }
+  void Holding(Vec3 position) override { held = Camera::Main()->ScreenToWorld(position); }
   void Released(Vec3 position, bool isClick, RayHit released) override {
     MiniGameInputController::Released(position, isClick, released);
     heard.emplace_back(isClick ? "click" : "release");
   }
 
   std::vector<std::string> heard;
+  Vec3 held{0};
   bool blocksInput = false;
 };
 REGISTER_CLASS(ListeningPuzzle, MiniGameInputController);
@@ -74,6 +76,27 @@ TEST_P(BothReadersTest, ABlockFromInsideAPressReleasesItOnce) {
   EXPECT_THAT(puzzle->heard, ElementsAre("press", "click"));
   EXPECT_FALSE(InputManager::instance->IsMiniGameAnimationInProgress());
   EXPECT_THAT(Driver::Object("Board")->Position(), IsAt(0, 0));
+}
+
+TEST_F(RoomTest, APuzzlesFingerCanBeKeptOnTheBoard) {
+  Enter({Thing("Board", {0, 0, 0}, R"("ListeningPuzzle": {})")});
+  ASSERT_TRUE(ReadJson(*InputManager::instance, R"({ "blockMiniInputOnSide": true })"));
+  Play("press Board \n move 3,1 0.1 \n wait 0.1");
+  EXPECT_THAT(The<ListeningPuzzle>("Board")->held, IsAt(3, 1));
+  Play("move -8,1 0.1 \n wait 0.1");
+  EXPECT_THAT(The<ListeningPuzzle>("Board")->held, IsAt(-6, 1));
+}
+
+TEST_F(RoomTest, AZoneCanSayWhereItsCloseButtonGoes) {
+  Enter({.things = Thing("Spot", {2, 0, 0}, R"("ZoomZoneClickObject": { "zoomZoneId": "Box" })"),
+         .zones = R"({ "components": { "InteractableCollection": { "interactableName": "Box" },
+                                       "ZoomZoneClickObject": { "zoomZoneId": "Box" } },
+           "children": [{ "name": "BoxInside", "active": false }, { "name": "xPosition", "position": [-3, 2] }] },)"});
+  ZoomZoneController::instance->useCustomPositionForCloseButton = true;
+  Tap("Spot");
+  EXPECT_THAT(Any("CloseZone")->Position(), IsAt(2 - 3, 2));
+  Tap("CloseZone");
+  EXPECT_FALSE(Shown("BoxInside"));
 }
 
 TEST_P(BothReadersTest, BackClosesTheZoneUnlessAPuzzleIsBusy) {

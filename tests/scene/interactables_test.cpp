@@ -37,7 +37,8 @@ TEST_F(RoomTest, HeldThingsReportWhileTheyAreOverASpot) {
              Thing("Lens", {0, 3, -1}, R"j("OnEnterExitInteractable": { "triggerEvents": [
                ["Ice", "@ReactionController.InvokeReaction(in)", "@ReactionController.InvokeReaction(out)"]] })j") +
              Thing("Ice", {0, 0, 0}, kDropSpot),
-         Goal("melted", R"(["StayInTime", ["Torch", "Ice"], "", 3])") + Goal("wiped", R"(["StayOnMove", ["Rag", "Ice"], "", 10])")});
+         Goal("melted", R"(["StayInTime", ["Torch", "Ice"], "", 3])") +
+             Goal("wiped", R"(["StayOnMove", ["Rag", "Ice"], "", 10])")});
   Play("press Torch \n move Ice \n wait 1.5 \n move -3,0 \n wait 2 \n expect not reaction melted");
   Play("move Ice \n wait 0.1 \n expect reaction melted \n release");
   Play("press Rag \n move Ice \n wait 0.3 \n expect reaction wiped \n release");
@@ -92,10 +93,14 @@ TEST_F(RoomTest, ABoltUnderAMovedParentFiresOnlyOnceItIsDrawn) {
   Enter({R"({ "name": "Door", "position": [3, 2], "children": [)" +
          Thing("Bolt", {-1, 0, 0}, R"("DraggableOnLineObject": { "xIsPreferred": true })") +
          Thing("Latch", {-1, -2, 0}, R"("DraggableOnLineObject": { "moveOnClick": true, "startPosition": [-1, -2],
-                                                                   "endPosition": [1, -3] })") + "{}] },"});
+                                                                   "endPosition": [1, -3] })") +
+         "{}] },"});
   The<DraggableOnLineObject>("Bolt")->MoveToStartPos();
   game.Wait(0.3);
   EXPECT_FALSE(Fired("Bolt"));
+  // A finger that only wobbles pans nothing.
+  Play("press Latch \n move Latch+0.2,0 0.3 \n release \n wait 0.3");
+  EXPECT_THAT(View(), IsAt(0, 0));
   // The view must not pan along, as it would not in a zone.
   CameraMoveController::moveEnabled = false;
   Play("press Bolt \n move 3.4,4 0.1 \n wait 0.1 \n expect not reaction Bolt");
@@ -105,7 +110,8 @@ TEST_F(RoomTest, ABoltUnderAMovedParentFiresOnlyOnceItIsDrawn) {
 }
 
 TEST_F(RoomTest, ABeadStaysOnItsCurve) {
-  const std::string arch = R"("DraggableOnBezierObject": { "startTangent": [0, 2], "endTangent": [4, 2], "endPoint": [4, 0])";
+  const std::string arch =
+      R"("DraggableOnBezierObject": { "startTangent": [0, 2], "endTangent": [4, 2], "endPoint": [4, 0])";
   Enter({Thing("Free", {-5, 0, 0}, arch + R"(, "drawLine": true })") +
          Thing("Pinned", {1, 0, 0}, arch + R"(, "bezierFollowType": "PinToX" })")});
   Drag("Free", "-3,4");
@@ -114,14 +120,28 @@ TEST_F(RoomTest, ABeadStaysOnItsCurve) {
   EXPECT_THAT(Driver::Object("Pinned")->Position(), IsAt(3, 1.5f));
 }
 
+TEST_F(RoomTest, ACurveInAZoneIsBuiltWhereTheZoneHasOpened) {
+  Enter({.things = Thing("Spot", {4, 3, 0}, R"("ZoomZoneClickObject": { "zoomZoneId": "Box" })"),
+         .zones = Zone("Box", Thing("Bead", {-2, 0, 0}, R"("DraggableOnBezierObject": { "isInZoomZone": true,
+                                        "startTangent": [0, 2], "endTangent": [4, 2], "endPoint": [4, 0] })"))});
+  for (int visit = 0; visit < 2; ++visit) {
+    Tap("Spot");
+    EXPECT_THAT(Driver::Object("Bead")->Position(), IsAt(-2, 0));
+    Drag("Bead", "0,4");
+    EXPECT_THAT(Driver::Object("Bead")->Position(), IsAt(0, 1.5f));
+    Play("key back \n wait 0.5");
+  }
+}
+
 TEST_F(RoomTest, AKeypadRollsThroughEverySymbolAndItsHintLocksTheOtherSlots) {
   const auto slot = [](std::string_view name, float x) {
     return Thing(name, {x, 0, 0}, R"("KeypadSlot": { "startPos": "In", "endPos": "Rest" })", R"("children": [
       { "name": "Symbols", "children": [{ "each": 3, "name": "S$i" }] }, { "name": "In", "position": [0, 1] }, { "name": "Rest" }])");
   };
-  Enter({R"({ "name": "Lock", "components": { "InteractableCollection": {}, "Keypad": { "code": "c1" } }, "children": [)" +
-             slot("First", -1) + slot("Second", 1) + "{}] },",
-         Goal("open", R"(["CompleteKeypad", "Lock"])")});
+  Enter(
+      {R"({ "name": "Lock", "components": { "InteractableCollection": {}, "Keypad": { "code": "c1" } }, "children": [)" +
+           slot("First", -1) + slot("Second", 1) + "{}] },",
+       Goal("open", R"(["CompleteKeypad", "Lock"])")});
   for (int i = 0; i < 4; ++i) Play("press First \n release");
   Play("wait 1 \n expect shown First/Symbols/S1 \n expect not shown First/Symbols/S0");
   EXPECT_THAT(Driver::Object("First/Symbols/S1")->Position(), IsAt(-1, 0));

@@ -1,5 +1,7 @@
 #include "engine/widgets/box.h"
 #include "engine/widgets/controls/scroll_view.h"
+#include "scene/camera/camera_move_controller.h"
+#include "scene/constants.h"
 #include "scene/interactables/collectable_object.h"
 #include "scene/inventory/asset_bar.h"
 #include "scene/inventory/inventory_object_collection.h"
@@ -12,7 +14,8 @@ constexpr const char* kTakeCup = R"(["Collected", "Cup"])";
 
 TEST_P(BothReadersTest, AnItemIsCollectedInItsTurnAndUsedUpByGoodDropsOnly) {
   Enter({Item("Cup", {-3, 0}, 2) + Thing("Lid", {-3, 3, 0}, R"("ClickEventObject": {})") +
-             Thing("Well", {0, 0, 0}, kDropSpot) + Thing("Dog", {0, 3, 0}, kDropSpot) + Thing("Rock", {0, -3, 0}, kDropSpot),
+             Thing("Well", {0, 0, 0}, kDropSpot) + Thing("Dog", {0, 3, 0}, kDropSpot) +
+             Thing("Rock", {0, -3, 0}, kDropSpot),
          Goal("open", R"(["Clicked", "Lid"])") + Goal("taken", kTakeCup, R"("dependentTasks": "#open")") +
              Goal("filled", R"(["DroppedOn", ["Cup", "Well"], "", 2])",
                   R"("nonFlowConditions": [["DroppedOn", ["Cup", "Dog"], "sniff"]])"),
@@ -33,6 +36,7 @@ TEST_P(BothReadersTest, AnItemIsCollectedInItsTurnAndUsedUpByGoodDropsOnly) {
   Drag("Bar/Cup", "Well");
   EXPECT_TRUE(Fired("filled"));
   EXPECT_FALSE(Shown("Bar/Cup"));
+  EXPECT_TRUE(CameraMoveController::instance->IsZoomEnabled());
 }
 
 TEST_F(RoomTest, ASelectedItemIsDroppedByATapWhichIsThenNoClick) {
@@ -98,10 +102,12 @@ TEST_F(RoomTest, PiecesAreCountedInTheirParentsSlot) {
 TEST_F(RoomTest, AnUnfinishedItemOpensItsZoneWithOrWithoutAnotherOpenAndIsCraftedThere) {
   Enter({Item("Rod", {-3, 0}) + Item("Hook", {3, 0}) +
              Thing("Spot", {0, 3, 0}, R"("ZoomZoneClickObject": { "zoomZoneId": "Box" })"),
-         Goal("taken", R"(["Collected", "Rod"], ["Collected", "Hook"])") + Goal("tied", R"(["DroppedOn", ["Hook", "Line"]])"),
+         Goal("taken", R"(["Collected", "Rod"], ["Collected", "Hook"])") +
+             Goal("tied", R"(["DroppedOn", ["Hook", "Line"]])"),
          Slot("Rod", R"("components": { "SelectableInventoryObject": { "closeOtherZoomZones": true } })") +
              Slot("Hook") + Slot("Tackle"),
-         Zone("Box") + Zone("Rod", Thing("Line", {0, 0, 0}, kDropSpot), R"("craftingObject": true, "craftsInto": "Tackle")"),
+         Zone("Box") +
+             Zone("Rod", Thing("Line", {0, 0, 0}, kDropSpot), R"("craftingObject": true, "craftsInto": "Tackle")"),
          R"("levelName": "1.1", "zoomZoneNames": ["Rod"],)"});
   Collect("Rod");
   Collect("Hook");
@@ -112,6 +118,57 @@ TEST_F(RoomTest, AnUnfinishedItemOpensItsZoneWithOrWithoutAnotherOpenAndIsCrafte
   Play("wait 1 \n expect shown RodInside \n expect not shown BoxInside");
   Drag("Bar/Hook", "Line");
   Play("until shown Bar/Tackle \n expect not shown Bar/Rod \n expect not shown Bar/Hook");
+}
+
+TEST_F(RoomTest, AnItemCanCraftItselfWithoutItsZone) {
+  Enter({.things = Item("Hook", {3, 0}),
+         .slots = Slot("Rod", R"("components": { "InventoryObjectCollection": { "customCraft": true } },
+             "children": [{ "name": "Hook", "active": false, "components": { "Box": {}, "InventoryObjectCollection": {} } }])") +
+                  Slot("Tackle"),
+         .zones = Zone("Rod", "", R"("craftingObject": true, "craftsInto": "Tackle")")});
+  The<CollectableObject>("Things/Hook")->AutoCollect();
+  Play("until shown Bar/Tackle \n expect not shown Bar/Rod \n expect not shown RodInside");
+  EXPECT_TRUE(The<InventoryObjectCollection>("Bar/Tackle")->isComplete());
+}
+
+TEST_F(RoomTest, ASlotCanBeASpotThatOpensAZoneOfTheRoom) {
+  Enter({Item("Note", {3, 0}),
+         Goal("taken", R"(["Collected", "Note"])") + Goal("read", R"(["OpenZoomZone", "Letter"])"),
+         Slot("Note", R"("components": { "InteractableCollection": { "interactableName": "Letter" },
+                                         "ZoomZoneClickObject": { "zoomZoneId": "Letter", "noFrame": true } })"),
+         Zone("Letter")});
+  Collect("Note");
+  Tap("Bar/Note");
+  EXPECT_TRUE(Fired("read") && Shown("LetterInside"));
+  EXPECT_FALSE(AssetBar::instance->selected);
+}
+
+TEST_F(RoomTest, AnItemCanBeSelectedAsItIsPickedUpAndBroughtToTheTapThatDropsIt) {
+  Enter({Thing("Cup", {-3, 0, 0}, R"("CollectableObject": {}, "DroppableObject": {}, "DontMoveDroppable": {})") +
+             Thing("Well", {2, 3, 0}, kDropSpot),
+         Goal("taken", kTakeCup) + Goal("filled", R"(["DroppedOn", ["Cup", "Well"]])"),
+         Slot("Cup", R"("components": { "InventoryObjectCollection": { "completeIndex": 0 },
+                                        "SelectableInventoryObject": { "moveWhenClickDrop": true } })")});
+  Constants::selectItemWhenPickedUp = true;
+  Collect("Cup");
+  Tap("Well");
+  EXPECT_TRUE(Fired("filled"));
+  EXPECT_THAT(Any("Things/Cup")->Position(), IsAt(2, 3));
+}
+
+TEST_F(RoomTest, AnItemsNameShowsForAWhileOnlyWhenThatIsSwitchedOn) {
+  // The game's own stage has no label, so the room brings a task engine that has one.
+  Enter({.things = Item("Cup", {-3, 0}) + R"(
+           { "name": "Label", "active": false, "components": { "Text": {}, "SingleAssetNameLocalizationHolder": { "itemNameText": "." } } },
+           { "components": { "SingleLevelController": { "itemNameObject": "Label" } } },)",
+         .slots = Slot("Cup")});
+  The<CollectableObject>("Things/Cup")->ShowInAssetbar();
+  game.Wait(0.5);
+  for (int tap = 0; tap < 2; ++tap) Tap("Bar/Cup");
+  EXPECT_FALSE(Shown("Things/Label"));
+  Constants::enableItemsLocalization = true;
+  Tap("Bar/Cup");
+  Play("wait 2 \n expect text Things/Label 1.1_Cup \n wait 1 \n expect not shown Things/Label");
 }
 
 TEST_F(RoomTest, AFullBarHasDividersAndScrollsToTheNewestItem) {
@@ -133,8 +190,8 @@ TEST_F(RoomTest, AFullBarHasDividersAndScrollsToTheNewestItem) {
 
   const auto scroll = The<ScrollView>("Window");
   const float before = scroll->Position().y;
-  AssetBar::instance->ArrowUp();
-  game.Wait(0.5);
+  Tap("Strap/ArrowUp");
+  game.Wait(0.1);
   EXPECT_NEAR(scroll->Position().y, before + 0.5f, 0.01);
   scroll->SetVerticalPosition(0);
   EXPECT_EQ(AssetBar::instance->returnPos(Any("Bar/A"), true), Any("Strap/Top")->Position());

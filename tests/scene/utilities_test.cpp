@@ -1,14 +1,21 @@
+#include "economy/wallet/economy_manager.h"
+#include "economy/wallet/user_inventory.h"
 #include "engine/assets/describe.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/controls/button.h"
+#include "engine/widgets/controls/input_field.h"
 #include "engine/widgets/controls/slider.h"
+#include "engine/widgets/image.h"
+#include "level/level_order.h"
+#include "level/single_level.h"
 #include "platform/platform.h"
 #include "platform/storage/prefs.h"
 #include "scene/camera/parallax_editor.h"
 #include "scene/constants.h"
 #include "scene/interactables/custom_zoom_zone_fade.h"
 #include "scene/room_test.h"
+#include "scene/utilities/cheat_button.h"
 #include "scene/utilities/event_relays.h"
 #include "scene/version_controller.h"
 #include "support/engine_test.h"
@@ -33,7 +40,8 @@ class CallRecorder : public Component {
 REGISTER_CLASS(CallRecorder, Component);
 
 TEST_F(SceneUtilitiesTest, AMultiEventPicksOverloadsByKindAndSkipsWhatIsNotListed) {
-  const auto original = Make(R"({ "components": { "CallRecorder": {}, "Button": {}, "MultiButton": { "onClick": { "callbacks": [
+  const auto original =
+      Make(R"({ "components": { "CallRecorder": {}, "Button": {}, "MultiButton": { "onClick": { "callbacks": [
     [".:CallRecorder", "Set", [["Float", 2]]], [".:CallRecorder", "SetInt", [["Int", 1]]],
     [".:CallRecorder", "Set", [["String", "x"]]], [".:CallRecorder", "Set", [["Int", 3]]] ] } } } })");
   const auto copy = original->Copy();
@@ -43,7 +51,8 @@ TEST_F(SceneUtilitiesTest, AMultiEventPicksOverloadsByKindAndSkipsWhatIsNotListe
 }
 
 TEST_F(SceneUtilitiesTest, AWaitingMultiEventMakesEachCallAfterTheOneBeforeHasEnded) {
-  const auto made = Make(R"({ "components": { "CallRecorder": {}, "Button": {}, "MultiButton": { "onClick": { "callbacks": [
+  const auto made =
+      Make(R"({ "components": { "CallRecorder": {}, "Button": {}, "MultiButton": { "onClick": { "callbacks": [
     [".:CallRecorder", "TweenLocal", [["Vector3", [4, 0]], ["Float", 0.5]], true],
     { "target": ".", "method": "SetActive", "arguments": [["Bool", false]] } ] } } } })");
   made->Get<Button>()->Click();
@@ -57,9 +66,23 @@ TEST_F(SceneUtilitiesTest, AWaitingMultiEventMakesEachCallAfterTheOneBeforeHasEn
 
 TEST_F(SceneUtilitiesTest, ARelayHandsItsTextToCallsThatHaveNoneOfTheirOwn) {
   const auto made = Make(R"json({ "components": { "CallRecorder": {},
-                                  "MultiEventController": { "multiEvent": ["Say", "Say(fixed)"] } } })json");
+                                  "MultiEventController": { "multiEvent": ["Say", "Say(fixed)"] },
+                                  "ToogleGameObjectsController": { "toggleEvent": "Say" },
+                                  "AnimationsController": { "animationsEvent": "Say" } } })json");
   MultiEventController::instance->InvokeMultiEvent("Door");
-  EXPECT_THAT(made->Get<CallRecorder>()->calls, ElementsAre("Door", "fixed"));
+  ToogleGameObjectsController::instance->ToggleGameObject("Lamp");
+  AnimationsController::instance->InvokeAnimation("Fan");
+  EXPECT_THAT(made->Get<CallRecorder>()->calls, ElementsAre("Door", "fixed", "Lamp", "Fan"));
+}
+
+TEST_F(SceneUtilitiesTest, AnInputFieldDrivesItsMultiEvents) {
+  const auto made = Make(R"({ "components": { "Text": {}, "InputField": { "label": "." },
+      "TimeShiftTest": { "pastFillImage": "Past", "presentFillImage": "Present" },
+      "MultiInputField": { "onEndEdit": { "callbacks": [[".:TimeShiftTest", "SetFill", [["Float", 0.25]]]] } } },
+    "children": [{ "each": ["Past", "Present"], "name": "$0", "components": { "Image": {} } }] })");
+  made->Get<InputField>()->OnDeselect();
+  EXPECT_EQ(made->Find("Past")->Get<Image>()->fillAmount, 0.25f);
+  EXPECT_EQ(made->Find("Present")->Get<Image>()->fillAmount, 0.75f);
 }
 
 TEST_F(SceneUtilitiesTest, TimedComponents) {
@@ -91,7 +114,8 @@ TEST_F(SceneUtilitiesTest, AShieldCoversItsBoxWhateverThePivot) {
 
 TEST_F(RoomTest, LayersFollowAPannedCameraAtTheirOwnRates) {
   Enter({Thing("Strip", {0, 0, 0}, R"("ParallaxCameraObject": { "cameraTransform": "/MainCamera", "limitRight": 2 },
-                                      "MouseHoverController": {})") + R"(
+                                      "MouseHoverController": {})") +
+         R"(
     { "name": "Far", "components": { "ParallaxLayer": { "xParallax": 0.5 } } },
     { "name": "Near", "components": { "ParallaxMove": {}, "Sprite": { "size": [2, 1] } } },
     { "name": "Corner", "components": { "WorldPointTracker": { "sprite": "Near", "corner": "bot_left" } } },
@@ -108,14 +132,27 @@ TEST_F(RoomTest, LayersFollowAPannedCameraAtTheirOwnRates) {
   EXPECT_THAT(View(), IsAt(0, 0));
 }
 
-TEST_F(RoomTest, ThePlayersIdAndFirstVersionOutliveARestart) {
-  Enter({});
+TEST_F(GameTest, ThePlayersIdAndFirstVersionOutliveARestart) {
+  Play("menu 20.1");
   const std::string id = Constants::GetMyID();
+  EXPECT_EQ(Prefs::GetString("start_version"), VersionController::GetCurrentVersion());
   Prefs::SetString("start_version", "7");
-  Play("wait 0.1 \n restart");
-  SceneObject::Create("Version")->Add<VersionController>();
+  Play("wait 0.1 \n restart \n menu 20.1");
   EXPECT_EQ(Constants::GetMyID(), id);
   EXPECT_EQ(Prefs::GetString("start_version"), "7");
+}
+
+TEST_F(GameTest, TheCheatsAreHiddenAndOnlyTheFifthTapFillsTheWallet) {
+  Play("menu 20.1 \n tap SettingsGear \n until dialog MainSettings \n wait 0.1 \n expect not shown Cheats");
+  const auto cheats = Scene::FindEvery("Cheats", Hidden::Include).at(0)->Get<CheatButton>();
+  const UserInventory& wallet = *EconomyManager::instance->inventory;
+  const int before = wallet.coinsBalance;
+  for (int tap = 1; tap <= 10; ++tap) {
+    cheats->Pressed();
+    EXPECT_EQ(wallet.coinsBalance - before, tap < 5 ? 0 : 10000);
+  }
+  cheats->UnlockLevels();
+  EXPECT_EQ(LevelOrder::instance->defaultLevels.back()->levelState, SingleLevel::LevelState::Completed);
 }
 
 class CheatButtonTest : public EngineTest {

@@ -23,7 +23,8 @@ void MinigameObject::Describe(ClassInfo<MinigameObject>& info) {
       .Field("registerOnEnable", &MinigameObject::registerOnEnable);
   info.Operation("EnableMiniGame", &MinigameObject::EnableMiniGame)
       .Operation("SetStepDone", &MinigameObject::SetStepDone)
-      .Operation("ShowHint", &MinigameObject::ShowHint);
+      .Operation("ShowHint", &MinigameObject::ShowHint)
+      .Operation("RepeatKeypadHint", &MinigameObject::RepeatKeypadHint);
 }
 
 void MinigameObject::OnEnable() {

@@ -51,6 +51,7 @@ void DraggableOnLineObject::Lock() {
 }
 
 void DraggableOnLineObject::MouseDown(Vec3 mousePosition) {
+  ClickableObject::MouseDown(mousePosition);
   if (moveOnClick) return;
   mouseStartPosition = WorldPoint(mousePosition);
   objectStartPosition = object->LocalPosition();

@@ -1,14 +1,23 @@
 #include "scene/tasks/condition_scan.h"
 
+#include "engine/core/log.h"
 #include "scene/tasks/task_collection.h"
 
 namespace {
+
+/// Traces the search for a drop to undo: 2 for a condition that names no target, 3 for a match, 4 for none.
+void TraceUndo(const TaskCondition& condition, bool matches) {
+  Log::Debug("CheckAndUndoneCondition {}", condition.interactableNames.size() < 2 ? 2 : matches ? 3 : 4);
+}
 
 TaskCondition* FirstMatch(std::vector<TaskCondition>& conditions, const Interaction& interaction, ConditionScan scan) {
   for (TaskCondition& condition : conditions) {
     const bool wanted = condition.completed ? condition.canBeUnfinished && scan != ConditionScan::Open
                                             : scan != ConditionScan::Undoable;
-    if (wanted && condition.CheckCondition(interaction)) return &condition;
+    if (!wanted) continue;
+    const bool matches = condition.CheckCondition(interaction);
+    if (scan == ConditionScan::Undoable && interaction.target) TraceUndo(condition, matches);
+    if (matches) return &condition;
   }
   return nullptr;
 }

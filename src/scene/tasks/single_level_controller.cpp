@@ -103,6 +103,7 @@ bool SingleLevelController::Offer(const Interaction& interaction, Announce annou
     open.condition->CountDown(announce);
   } else if (match) {
     match.condition->Undo(announce);
+    if (interaction.target) Log::Debug("CheckAndUndoneCondition 1");
   }
   isCurrentConditionNonFlow = match.isNonFlow;
   return static_cast<bool>(match);
