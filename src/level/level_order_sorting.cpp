@@ -1,9 +1,8 @@
 // The half of LevelOrder that puts the levels in order and answers questions about them.
-#include "level/level_order.h"
-
 #include <charconv>
 
 #include "engine/assets/value.h"
+#include "level/level_order.h"
 #include "level/single_level.h"
 #include "platform/storage/prefs.h"
 #include "scene/constants.h"
@@ -28,6 +27,10 @@ std::pair<int, int> NumbersOf(const std::string& levelName) {
   if (point != end) std::from_chars(point + 1, end, numbers.second);
   return numbers;
 }
+
+LevelsOrderList GetDefaultLevelOrder(const LevelsReordable& levels) { return LevelsOrderList::Of(levels); }
+
+LevelsOrderList GetEmptyBlackList() { return {}; }
 
 LevelsOrderList StoredList(const std::string& key, LevelsOrderList fallback) {
   if (Prefs::Has(key) && !fallback.LoadFromJson(Prefs::GetString(key))) {
@@ -72,8 +75,8 @@ void LevelOrder::Validate() {
 }
 
 void LevelOrder::SortLevelsByOrder(bool loadLevelAfterGenerate) {
-  const LevelsOrderList order = StoredList(Constants::defaultLevelOrderVersion, LevelsOrderList::Of(defaultLevels));
-  const LevelsOrderList blacklist = StoredList(Constants::defaultLevelBlackList, {});
+  const LevelsOrderList order = StoredList(Constants::defaultLevelOrderVersion, GetDefaultLevelOrder(defaultLevels));
+  const LevelsOrderList blacklist = StoredList(Constants::defaultLevelBlackList, GetEmptyBlackList());
   Log::Info("levelsJson: {}", order.GetJson());
   Log::Info("blackListJson: {}", blacklist.GetJson());
 
@@ -164,7 +167,8 @@ bool LevelOrder::PlaceFinalLevels() {
       return true;
     }
     level->SetLevelState(finished ? LevelState::Completed : LevelState::Skipped);
-    Log::Info("Level order dodati su novi nivoi, sledeci zakljucan postaje aktivan a ovaj se vraca na completed/skipped");
+    Log::Info(
+        "Level order dodati su novi nivoi, sledeci zakljucan postaje aktivan a ovaj se vraca na completed/skipped");
   }
   return false;
 }
@@ -208,7 +212,8 @@ LevelState LevelOrder::GetLevelState(int levelIndex) const {
 }
 
 bool LevelOrder::AreAllLevelsCompleted() const {
-  return std::ranges::count(defaultLevels, LevelState::Completed, &SingleLevel::levelState) == std::ssize(defaultLevels);
+  return std::ranges::count(defaultLevels, LevelState::Completed, &SingleLevel::levelState) ==
+         std::ssize(defaultLevels);
 }
 
 int LevelOrder::CountCompletedLevels() const {

@@ -1,9 +1,13 @@
 #include "economy/wallet/economy_manager.h"
 #include "engine/core/camera.h"
+#include "level/hints/help_dialog.h"
 #include "level/hints/hint_controller.h"
 #include "level/hints/hint_hand_controller.h"
 #include "level/hints/hint_manager.h"
+#include "level/hints/quillon_help_controller.h"
 #include "level/level_test.h"
+#include "minigames/framework/minigame_controller.h"
+#include "minigames/framework/minigame_object.h"
 #include "scene/tasks/task_condition.h"
 
 namespace {
@@ -48,6 +52,31 @@ TEST_F(HintTest, TheTutorialHintsByItselfForFree) {
   OpenHelp();
   Play("expect shown SkipNotYet \n expect not shown SkipButton \n expect shown FreeHint \n key back \n follow");
   EXPECT_EQ(Wallet().hintsBalance, 1);
+}
+
+TEST_F(HintTest, AHintAskedForBeforeTheTutorialsOwnIsFreeToo) {
+  Enter("20.1", 1, 0);
+  QuillonHelpController::instance->HelpUsedOnLevel();
+  HintManager::instance->Setup();
+  HintManager::instance->HintButtonClicked();
+  Play("expect log ShowStandardHintForCondition");
+  EXPECT_EQ(Wallet().hintsBalance, 1);
+}
+
+TEST_F(HintTest, NoHintIsSoldOnceTheLevelHasEnded) {
+  Enter("9.5", 1, 0);
+  Fire("Level Skipped");
+  HintManager::instance->HintButtonClicked();
+  EXPECT_TRUE(QuillonHelpController::instance->IsHelpAvailable());
+}
+
+TEST_F(HintTest, NoHintIsOfferedThatWouldOnlyPointAtThePuzzleInTheRoom) {
+  Enter("1.1", 5, 0);
+  Play("follow reaction 'Pearl tapped' \n key back \n wait 1 \n key back \n wait 1 \n key back \n tap Riddle \n ready");
+  MinigameController::instance->currentMinigame->isInScene = true;
+  HelpDialog::instance->MiniGameClosed();
+  OpenHelp();
+  Play("expect shown HintNotNow \n expect not shown HintButton \n expect not shown HintMissing");
 }
 
 TEST_F(HintTest, WithAnEmptyWalletAHintMustRecharge) {

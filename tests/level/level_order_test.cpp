@@ -1,5 +1,9 @@
+#include "economy/liveops/live_ops_data.h"
+#include "economy/wallet/economy_manager.h"
 #include "level/level_test.h"
+#include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
+#include "ui/dialogs/screens/level_done_dialog.h"
 
 namespace {
 
@@ -140,6 +144,56 @@ TEST_F(LevelOrderTest, RestartingBeginsAfreshAndLeavingKeepsProgress) {
   Order().RestartLevel();
   Play("wait 1.1 \n level 9.5 \n expect not shown Key \n follow");
   Play("restart \n expect pref LevelStateTemple9.5 Completed");
+}
+
+TEST_F(LevelOrderTest, ProgressFromElsewhereLoadsItsActiveLevel) {
+  Launch();
+  for (const auto reload : {&LevelOrder::LoadLevelAfterLoadProgress, &LevelOrder::SteamAfterLoad}) {
+    const int passed = Order().activeLevelIndex;
+    Order().finalLevels[passed]->SetLevelStateDirectly("Completed");
+    std::invoke(reload, Order());
+    Play("wait 1.1");
+    AwaitLevel();
+    EXPECT_EQ(LoadedLevel(), Order().GetLevelname(passed + 1));
+  }
+}
+
+TEST_F(LevelOrderTest, ReportsWhatHelpALevelTook) {
+  const auto lastReport = [&] {
+    const std::string all = Files::Read(game.options.dataFolder / "reports/analytics.jsonl").value();
+    const size_t start = all.rfind("\"completed_without_help");
+    return all.substr(start, all.find('}', start) - start);
+  };
+  Play("level 1.1 \n wait 2");
+  Fire("Finish level");
+  EXPECT_EQ(lastReport(), R"("completed_without_help":"true","completed_using_hints":"False",)"
+                          R"("completed_using_skip":"False","completed_using_any_help":"false",)"
+                          R"("completed_using_hint_and_skip":"false")");
+  GoOn();
+  EconomyManager::instance->SpendHint();
+  Fire("Level Skipped");
+  EXPECT_EQ(lastReport(), R"("completed_without_help":"false","completed_using_hints":"True",)"
+                          R"("completed_using_skip":"true","completed_using_any_help":"true",)"
+                          R"("completed_using_hint_and_skip":"True")");
+}
+
+TEST_F(LevelOrderTest, EventPointsGoByTheEndingAndTheTime) {
+  using enum LevelDoneDialog::LevelDoneState;
+  SingleLevel level;
+  LiveOpsField event;
+  EXPECT_EQ(level.GetLiveOpsPointsForCurrentLevel(event), 5);
+  event.eventActive = true;
+  event.scoreForSkippedLevel = 1;
+  event.scoreForRepeatLevel = 2;
+  event.scoreMinimum = 3;
+  event.scoresScheme = {{30, 50}, {60, 20}};
+  const std::tuple<LevelDoneDialog::LevelDoneState, int, int> cases[] = {
+      {Skipped, 0, 1}, {NthTime, 0, 2}, {FirstTime, 29, 50}, {FirstTime, 30, 20}, {FirstTime, 60, 3}};
+  for (const auto& [ending, seconds, points] : cases) {
+    LevelDoneDialog::levelDoneState = ending;
+    level.secondsInLevel = seconds;
+    EXPECT_EQ(level.GetLiveOpsPointsForCurrentLevel(event), points);
+  }
 }
 
 TEST_F(LevelOrderTest, PointsFallWithTime) {

@@ -1,7 +1,3 @@
-#include <httplib.h>
-
-#include <thread>
-
 #include "engine/assets/template.h"
 #include "engine/assets/value.h"
 #include "level/content/asset_management_controller.h"
@@ -9,6 +5,8 @@
 #include "level/content/load_atlas.h"
 #include "level/level_test.h"
 #include "platform/content/content_catalogue.h"
+#include "support/loopback_server.h"
+#include "ui/sound/sound_manager.h"
 
 namespace {
 
@@ -28,6 +26,15 @@ TEST_F(LoadingTest, ANewLoadReplacesOneUnderWay) {
     EXPECT_EQ(Scene::FindEvery("Room").size(), 1u) << steps;
     EXPECT_FALSE(Scene::Find("Cupboard")) << steps;
   }
+}
+
+TEST_F(LoadingTest, TheSoundsOfAReplacedLoadDoNotOpenTheGate) {
+  Play("level 1.1");
+  int reports = 0;
+  SoundManager::soundsForLevelLoaded.Add(nullptr, [&] { ++reports; });
+  for (const char* level : {"9.5", "10.1"}) SoundManager::instance->LoadSoundsForLevel(level);
+  Play("wait 2");
+  EXPECT_EQ(reports, 1);
 }
 
 TEST_F(LoadingTest, AFailedLoadIsRetriedUntilItWorks) {
@@ -68,20 +75,14 @@ class DownloadTest : public LevelTest {
  protected:
   DownloadTest() {
     Play("level 1.1");
-    served.Write(ContentCatalogue::kFileName, ContentCatalogue::OfContent().ToJson());
-    game.Quit();
-    fs::copy(content.Path() / "levels", served.Path() / "levels", fs::copy_options::recursive);
-    for (const fs::path level : {"levels/9.5", "levels/10.1"}) {
-      for (const char* file : {"room.json", "bar.json"}) fs::remove(content.Path() / level / file);
+    server->Serve(ContentCatalogue::kFileName, ContentCatalogue::OfContent().ToJson());
+    for (const char* path :
+         {"levels/9.5/room.json", "levels/9.5/bar.json", "levels/10.1/room.json", "levels/10.1/bar.json"}) {
+      server->Serve(path, Content::Read(path));
+      fs::remove(content.Path() / path);
     }
-    server.set_mount_point("/", served.Path());
-    Play(fmt::format("setting contentAddress http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1")));
-    serving = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~DownloadTest() override {
-    server.stop();
-    serving.join();
+    game.Quit();
+    Play("setting contentAddress " + server->Address());
   }
 
   void PressPlayAtTheWall() {
@@ -90,9 +91,7 @@ class DownloadTest : public LevelTest {
     Play("wait 2 \n tap PlaySection/Play");
   }
 
-  TempFolder served;
-  httplib::Server server;
-  std::thread serving;
+  std::optional<LoopbackServer> server{std::in_place};
 };
 
 TEST_F(DownloadTest, ALevelIsDownloadedThroughTheWallAndPlayed) {
@@ -103,7 +102,7 @@ TEST_F(DownloadTest, ALevelIsDownloadedThroughTheWallAndPlayed) {
   Play("tap Download");
   Play("until dialog MainMenu \n expect pref LevelDownloadStateTemple10.1 Downloaded \n quit");
 
-  server.stop();
+  server.reset();
   Play("level 1.1");
   Fire("Level Skipped");
   GoOn();
@@ -111,7 +110,7 @@ TEST_F(DownloadTest, ALevelIsDownloadedThroughTheWallAndPlayed) {
 }
 
 TEST_F(DownloadTest, AnAlteredDownloadFailsAndLeavesNothing) {
-  served.Write("levels/9.5/room.json", "{}");
+  server->Serve("levels/9.5/room.json", "{}");
   Play("setting freeSpaceMb 100");
   PressPlayAtTheWall();
   Play("until dialog AdditionalContentWifiDialog \n wait 1");

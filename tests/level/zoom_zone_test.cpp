@@ -48,6 +48,15 @@ TEST_F(ZoomZoneTest, ABlockOnClosingRestartsAndEndsWithTheLevel) {
   EXPECT_EQ(TopWhenStill(), "default");
 }
 
+TEST_F(ZoomZoneTest, AZoneThatWaitedToOpenIsForgottenWithItsLevel) {
+  Play("level 1.1 \n tap Cupboard \n ready");
+  Zones().BlockClosingZoomZone(true);
+  Zones().CloseAllZoomZones(Zones().GetZoomZoneFromInteractableName("Aquarium"), true, false);
+  Order().RestartLevel();
+  Play("wait 1.1 \n level 1.1 \n tap Cupboard \n tap CloseZone");
+  EXPECT_EQ(TopWhenStill(), "default");
+}
+
 TEST_F(ZoomZoneTest, TheHandLeadsOutOfAWrongZoneAndIntoTheRightOne) {
   Play("level 1.1 \n tap Aquarium \n follow reaction 'Pearl tapped'");
   EXPECT_EQ(Zones().GetOpenedZoomZoneId(), "Box");

@@ -59,6 +59,8 @@ void CatController::Describe(ClassInfo<CatController>& info) {
       .Operation("FishCatch1", &CatController::FishCatch1)
       .Operation("FishCatch2", &CatController::FishCatch2)
       .Operation("MouseCatch", &CatController::MouseCatch)
+      .Operation("ReturnToIdle", &CatController::ReturnToIdle)
+      .Operation("CheckSleep", &CatController::CheckSleep)
       .Operation("Sleep", &CatController::Sleep)
       .Operation("WakeUp", &CatController::WakeUp);
 }

@@ -26,5 +26,5 @@ void AssetRefObjectData::Describe(ClassInfo<AssetRefObjectData>& info) {
 
 void AssetRefObjectData::OnStart() {
   _references.push_back(_sqrARef);
-  Run(AssetRefLoader::CreateAssetsAddToList(_references, _completedObj));
+  Run(LoadAndWaitUntilComplete());
 }

@@ -34,6 +34,8 @@ class AssetRefObjectData : public Component {
   void OnStart() override;
 
  private:
+  Routine LoadAndWaitUntilComplete() { return AssetRefLoader::CreateAssetsAddToList(_references, _completedObj); }
+
   std::vector<std::string> _references;
   /// Made after the others.
   std::string _sqrARef;

@@ -62,10 +62,13 @@ const char* GestureName(ConditionEvent event) {
 }  // namespace
 
 void HintController::Describe(ClassInfo<HintController>& info) {
-  info.Operation("ShowHint", &HintController::ShowHint).Operation("SetHintGroupDone", &HintController::SetHintGroupDone);
+  info.Operation("ShowHint", &HintController::ShowHint)
+      .Operation("SetHintGroupDone", &HintController::SetHintGroupDone);
 }
 
-void HintController::OnStart() {
+void HintController::OnStart() { GetLastTaskGroupIndex(); }
+
+void HintController::GetLastTaskGroupIndex() {
   for (const Ref<TaskCollection> collection : Collections()) {
     lastTaskGropIndex = std::max(lastTaskGropIndex, collection->hintGroup);
   }

@@ -21,6 +21,7 @@ class HintController : public Component {
  private:
   /// The group's collections, each after the unfinished ones of other groups that it waits for.
   std::vector<Ref<TaskCollection>> GetTaskGroupWithIndex(int index) const;
+  void GetLastTaskGroupIndex();
   void ShowHintForCurrentTaskGroup();
   void ShowHintForCurrentTaskCollection();
   void ShowHintForSingleTask();

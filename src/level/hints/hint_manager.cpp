@@ -56,6 +56,8 @@ void HintManager::SetActiveGroup(int group) {
 
 void HintManager::HintButtonClicked() {
   Log::Info("HintButtonClicked");
+  // The hand shows nothing once the level has ended, so the hint would be paid for nothing.
+  if (LevelOrder::instance->HasLevelEnded()) return;
   Constants::playHelpDialogCloseSound = false;
   FindNextCondition(true, false);
 }
@@ -130,8 +132,9 @@ void HintManager::FindNextCondition(bool checkForNewGroup, bool tutorialActive) 
         "ovo znaci da je dosao do kraja trenutne hint grupe i da treba da potrosi novi hint da bi isao dalje");
   }
   SetActiveGroup(next->collection->hintGroup);
-  const bool isPaid = !tutorialActive;
-  if (Show(*next, isPaid) && isPaid) PayForGroup();
+  // A player who asks before the tutorial's own hint has come was still promised a free one.
+  const bool isPaid = !tutorialActive && !Constants::tutorialActive;
+  if (Show(*next, !tutorialActive) && isPaid) PayForGroup();
 }
 
 bool HintManager::Show(const Step& step, bool evenBehindMenu) {

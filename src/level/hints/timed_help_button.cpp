@@ -26,13 +26,17 @@ void TimedHelpButton::Describe(ClassInfo<TimedHelpButton>& info) {
 void TimedHelpButton::OnEnable() {
   const bool ready = RenewableHintsSkipsController::instance->HasHelpAvailable(helpType);
   Log::Info("isHelpReady: {} helpType: {}", ready ? "True" : "False", EnumName(helpType));
-  ShowCharging(!ready);
+  ready ? DisableFill() : EnableFill();
 }
 
 void TimedHelpButton::OnFrame() {
-  const float fill = RenewableHintsSkipsController::instance->GetHelpPercentageFilled(helpType);
-  if (const bool charging = fill < 1; charging != fillEnabled) ShowCharging(charging);
-  if (fillEnabled) RefreshFill(fill);
+  currentFill = RenewableHintsSkipsController::instance->GetHelpPercentageFilled(helpType);
+  if (currentFill < 1) {
+    if (!fillEnabled) EnableFill();
+    RefreshFill();
+  } else if (fillEnabled) {
+    DisableFill();
+  }
 }
 
 void TimedHelpButton::ShowCharging(bool charging) {
@@ -43,7 +47,7 @@ void TimedHelpButton::ShowCharging(bool charging) {
   iconImage->color = helpText->color = Color().WithAlpha(charging ? kChargingAlpha : 1);
 }
 
-void TimedHelpButton::RefreshFill(float fill) {
-  leftFillImage->fillAmount = fill;
-  lineTransform->SetLocalPosition(WithX(lineTransform->LocalPosition(), (fill - 0.5f) * kBarWidth));
+void TimedHelpButton::RefreshFill() {
+  leftFillImage->fillAmount = currentFill;
+  lineTransform->SetLocalPosition(WithX(lineTransform->LocalPosition(), (currentFill - 0.5f) * kBarWidth));
 }

@@ -16,8 +16,10 @@ class TimedHelpButton : public Component {
   void OnFrame() override;
 
  private:
+  void EnableFill() { ShowCharging(true); }
+  void DisableFill() { ShowCharging(false); }
   void ShowCharging(bool charging);
-  void RefreshFill(float fill);
+  void RefreshFill();
 
   HelpType helpType = HelpType::HintHelp;
   Ref<Image> leftFillImage, iconImage, overlayImage;
@@ -25,5 +27,6 @@ class TimedHelpButton : public Component {
   Ref<SceneObject> lineTransform;
   Ref<Text> helpText;
 
+  float currentFill = 1;
   bool fillEnabled = false;
 };

@@ -64,6 +64,8 @@ void ZoomZoneController::Describe(ClassInfo<ZoomZoneController>& info) {
       .Operation("CloseLastZoomZone", &ZoomZoneController::CloseLastZoomZone)
       .Operation("DisableCloseZoomZoneForDuration", &ZoomZoneController::DisableCloseZoomZoneForDuration)
       .Operation("BlockClosingZoomZone", &ZoomZoneController::BlockClosingZoomZone)
+      .Operation("FindZoomZoneAndOpen", &ZoomZoneController::FindZoomZoneAndOpen)
+      .Operation("CloseAllZoomZones", &ZoomZoneController::CloseAllZoomZones)
       .Operation("SetMoving", &ZoomZoneController::SetMoving)
       .Operation("StopFadeCoroutine", &ZoomZoneController::StopFadeCoroutine);
 }

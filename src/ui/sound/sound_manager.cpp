@@ -120,6 +120,7 @@ void SoundManager::LoadMusicForWorld(SingleLevel::Worlds singleLevelLevelWorld) 
 }
 
 void SoundManager::Release(SoundType type) {
+  ++releases[type];
   std::erase_if(mySoundPool, [&](const auto& pooled) {
     const AudioSourceWithProperty& entry = pooled.second;
     if (entry.type == type && entry.audioSource) entry.audioSource->Remove();
@@ -130,7 +131,8 @@ void SoundManager::Release(SoundType type) {
 // Loads go from answer to answer and not as routines, which `ExitedLevel` would stop with the load gate still shut.
 void SoundManager::LoadLabelled(const std::vector<std::string>& labels, SoundType type) {
   for (size_t i = 0; i < labels.size(); ++i) Log::Info("Loading clip sound label {} :{}", i, labels[i]);
-  Platform::Get().content.Locate(labels).Then(this, [this, type](const auto& found) {
+  Platform::Get().content.Locate(labels).Then(this, [this, type, askedAt = releases[type]](const auto& found) {
+    if (askedAt != releases[type]) return;
     if (!found.Succeeded()) Log::Error("failed to look for clips: {}", found.Error());
     LoadNext(found.Succeeded() ? found.Result() : std::vector<std::string>(), type);
   });
@@ -143,7 +145,8 @@ void SoundManager::LoadNext(std::vector<std::string> locations, SoundType type) 
     return soundsForLevelLoaded.Raise();
   }
   Log::Info("loading clip at path: {}", locations.front());
-  Fetch(locations.front()).Then(this, [this, locations, type](const Request<AudioClip>& load) {
+  Fetch(locations.front()).Then(this, [=, this, askedAt = releases[type]](const Request<AudioClip>& load) {
+    if (askedAt != releases[type]) return;
     if (const auto item = load.Succeeded() ? ParseEnum<SoundItem>(load.Result().Name()) : std::nullopt) {
       mySoundPool.try_emplace(*item, AudioSourceWithProperty{load.Result(), type});
     } else {

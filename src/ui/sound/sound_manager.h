@@ -90,6 +90,8 @@ class SoundManager : public Component {
   Ref<AudioSource> menuMusicSource;
   Ref<AudioSource> worldMusicSource;
   Ref<SoundBank> bank;
+  /// How often each kind was released. What was asked for before the last time is dropped when it comes.
+  std::map<SoundType, int> releases;
 
   std::map<SoundItem, AudioSourceWithProperty> mySoundPool;
   bool isInMainMenu = false;
