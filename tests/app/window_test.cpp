@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
@@ -13,6 +11,7 @@
 
 #include "app/build_info.h"
 #include "playtest/temp_folder.h"
+#include "support/process.h"
 
 namespace {
 
@@ -37,49 +36,6 @@ std::string ReadFile(const fs::path& path) {
   return bytes.str();
 }
 
-template <class Condition>
-bool Eventually(Condition holds) {
-  for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
-    if (holds()) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return false;
-}
-
-/// A command that runs beside the test and does not outlive it.
-class Process {
- public:
-  explicit Process(const std::string& command) {
-    std::string shell = "sh", flag = "-c", line = "exec " + command;
-    char* arguments[] = {shell.data(), flag.data(), line.data(), nullptr};
-    if (posix_spawnp(&id, "sh", nullptr, nullptr, arguments, environ) != 0)
-      throw std::runtime_error("cannot start " + command);
-  }
-  Process(const Process&) = delete;
-  ~Process() {
-    if (id != 0) Close();
-  }
-
-  /// Its exit status; -1 if it was killed.
-  int Wait() {
-    int status = 0;
-    if (!Eventually([&] { return waitpid(id, &status, WNOHANG) != 0; })) {
-      kill(id, SIGKILL);
-      waitpid(id, &status, 0);
-    }
-    id = 0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  /// To SDL this signal and the window's close button are the same event. The button needs a window manager.
-  int Close() {
-    kill(id, SIGTERM);
-    return Wait();
-  }
-
- private:
-  pid_t id = 0;
-};
-
 class WindowTest : public testing::Test {
  protected:
   WindowTest() {
@@ -96,8 +52,7 @@ class WindowTest : public testing::Test {
         "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER {} ALSOFT_DRIVERS=null "
         "ASAN_OPTIONS=detect_leaks=0 "
         "'{}' --size 640x360 --data-dir '{}' --content-dir '{}' 2>'{}'",
-        environment, fs::canonical("/proc/self/exe").replace_filename("marrowby").string(), In("data"), In("content"),
-        In("errors"));
+        environment, BuiltProgram("marrowby"), In("data"), In("content"), In("errors"));
   }
 
   /// Xvfb keeps its screen in a file: a header, a table of colours, and the rows.

@@ -3,6 +3,8 @@
 
 #include <thread>
 
+#include "app/build_info.h"
+#include "economy/liveops/bots.h"
 #include "economy/liveops/dialogs/live_ops_leader_board_level_done.h"
 #include "economy/liveops/live_ops_controller.h"
 #include "economy/remote/firebase_custom_controller.h"
@@ -12,8 +14,11 @@
 #include "engine/render/pictures/bitmap.h"
 #include "engine/widgets/text.h"
 #include "platform/platform.h"
+#include "support/process.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::Ge;
 using testing::SizeIs;
 
@@ -49,10 +54,13 @@ class LiveEventTest : public EconomyTest {
     Backend().UpdateScoreLiveOps(points);
     game.Wait(0.5);
   }
-  void AddRivals(int count, const std::string& name) {
+  static void EndEventIn(Driver& driver) {
+    driver.Run("setting fail.notifications true \n away 90000 \n until dialog LiveOpsLeaderboardDialog \n wait 1.5");
+  }
+  static void AddRivalsIn(Driver& driver, int count, const std::string& name) {
     for (int i = 0; i < count; ++i) Platform::Get().database.Add(Players(), {{"Name", name}, {"Score", int64_t{9000}}});
     Backend().RefreshLiveOpsDatabase();
-    game.Wait(0.5);
+    driver.Wait(0.5);
   }
 };
 
@@ -76,6 +84,32 @@ TEST_F(LiveEventTest, TwoGamesShareATableUntilItIsTooOld) {
   }
   Launch();
   EXPECT_THAT(Table().listOfPeople, SizeIs(7));
+}
+
+TEST_F(LiveEventTest, ASecondProcessJoinsTheTableWhileThisOneKeepsScoring) {
+  Play("setting playerName Ada");
+  Join();
+  Score(1000);
+  int score = StoredScore();
+  files.Write("rival.play", fmt::format(R"(
+    setting database {}
+    setting playerName Bo
+    include {}/tests/walkthroughs/economy/parts/join.play
+    expect text Row0 Ada)",
+                                        (files.Path() / "shared.db").string(), kSourceFolder));
+
+  Process rival(fmt::format("'{}' --seed 2 '{}'", BuiltProgram("playtest"), (files.Path() / "rival.play").string()));
+  ASSERT_TRUE(Eventually([&] {
+    Score(1);
+    ++score;
+    return !rival.IsRunning();
+  }));
+  EXPECT_EQ(rival.Wait(), 0);
+  EXPECT_EQ(StoredScore(), score);
+  Backend().RefreshLiveOpsDatabase();
+  game.Wait(0.5);
+  EXPECT_THAT(Table().listOfPeople, SizeIs(7));
+  EXPECT_THAT(Table().listOfPeople, Contains(Field(&LeaderboardPerson::displayName, "Bo")));
 }
 
 TEST_F(LiveEventTest, PointsWaitWhileOfflineOrUnwrittenAndArriveTogether) {
@@ -129,6 +163,51 @@ TEST_F(LiveEventTest, AFailedCallWhileJoiningLeavesNothingStuck) {
   }
 }
 
+TEST_F(LiveEventTest, AJoiningThatBrokeOffGoesOnAfterARestartAndStillPays) {
+  Play("start \n until log 'LIVE OPS ENABLED' \n setting fail.database.add true");
+  Backend().OptedInLiveOpsEvent();
+  Play("wait 1 \n restart \n until log 'SETUP TIMER' \n until dialog MainMenu");
+  EndEventIn(game);
+  // Alone at the table, the player has the workdays' first prize.
+  Play("tap Collect \n wait 0.5 \n tap Collect \n until wallet 300 4 4");
+}
+
+TEST_F(LiveEventTest, ThePrizeIsPaidOnceWhateverComesBetweenTheEndAndTheCollecting) {
+  const std::pair<const char*, std::function<void(Driver&)>> cases[] = {
+      {"the table cannot be loaded again",
+       [](Driver& player) {
+         player.Run("setting fail.database true \n away 5 \n wait 1");
+         UIManager::closeDialog.Raise(DialogIDs::LiveOpsLeaderboardDialog);
+         player.Wait(0.5);
+         Controller().LiveOpsButtonClicked();
+         player.Run("wait 1.5 \n tap Collect \n wait 0.5 \n tap Collect");
+       }},
+      {"the table arrives after the prize was taken",
+       [](Driver& player) {
+         player.Run("setting lag.database.list 4 \n away 5 \n tap Collect \n wait 0.5 \n tap Collect");
+       }},
+      {"another reward takes the slot",
+       [](Driver& player) {
+         player.Run("tap Collect \n wait 0.5");
+         Constants::rewardableItemStatic = Reward("churn_reward_2");
+         player.Run("tap Collect");
+       }},
+      {"the game is closed on the prize", [](Driver& player) { player.Run("tap Collect \n wait 0.5 \n restart"); }}};
+  for (const auto& [what, interrupt] : cases) {
+    SCOPED_TRACE(what);
+    Driver player({});
+    Enter(player);
+    player.Run("setting database own.db");
+    JoinWith(player);
+    AddRivalsIn(player, 3, "Boss");
+    EndEventIn(player);
+    interrupt(player);
+    player.Run("wait 8 \n expect wallet 50 2 3 \n expect not dialog LiveOpsLeaderboardDialog");
+    EXPECT_FALSE(Prefs::Has("databaseKey"));
+    player.Quit();
+  }
+}
+
 TEST_F(LiveEventTest, WithoutTheServicesThereIsNoEvent) {
   Play("setting fail.remoteConfig.check true");
   Launch();
@@ -155,7 +234,7 @@ TEST_F(LiveEventTest, AWorkdayInvitationThatWasNeverTakenDoesNotSetTheWeekendsPr
 
 TEST_F(LiveEventTest, ATableLargerThanTheBoardStillGivesThePlaceAndNamesAreShownAsWritten) {
   Join();
-  AddRivals(12, "<b>Boss</b>");
+  AddRivalsIn(game, 12, "<b>Boss</b>");
   Play(
       "away 90000 \n until dialog LiveOpsLeaderboardDialog \n wait 1.5 \n expect text Row0 '<b>Boss</b>' \n tap "
       "Collect");
@@ -194,6 +273,15 @@ TEST_F(LiveEventTest, ThePlainLayoutWaitsForTheTableAndPreviewsPrizes) {
   Play("expect dialog LiveOpsRewardDialog");
 }
 
+TEST_F(LiveEventTest, ImportedBotProfilesGetThumbnailsAndOutlastABrokenImport) {
+  BotsData profiles;
+  profiles.LoadJson(R"({"listOfBots": [{"First_Name": "Pip", "Image_URL": "http://127.0.0.1/s1600/pip.png"}]})");
+  profiles.LoadJson("{");
+  profiles.FixAvatarLinks();
+  EXPECT_THAT(profiles.allBotsData.listOfBots,
+              ElementsAre(Field(&SingleBotData::Image_URL, "http://127.0.0.1/s128/pip.png")));
+}
+
 TEST_F(LiveEventTest, AvatarsAreFetchedNearestFirstOnlyOnceAndStoredOnlyUnderPlainNames) {
   Launch();
   const std::string png = Controller().GetDefaultAvatar().ToBitmap().EncodePng();
@@ -219,12 +307,14 @@ TEST_F(LiveEventTest, AvatarsAreFetchedNearestFirstOnlyOnceAndStoredOnlyUnderPla
 
   Controller().TryDownloadIcon(host + "a", "../escape", true, false, false);
   Controller().TryDownloadIcon(host + "junk", "junk", true, false, false);
+  Controller().TryDownloadIcon("economy/wallet.json", "data", true, false, true);
+  Controller().TryDownloadIcon("economy/art.svg#nothing", "part", true, false, true);
   Controller().TryDownloadIcon("file:///etc/passwd", "file", true, false, false);
   Controller().TryDownloadIcon("../../outside.svg", "outside", true, false, true);
   game.Wait(1);
   EXPECT_TRUE(Controller().IsIconReady("../escape"));
   EXPECT_FALSE(std::filesystem::exists(Platform::Get().dataFolder / "escape.png"));
-  for (const char* id : {"junk", "file", "outside"})
+  for (const char* id : {"junk", "data", "part", "file", "outside"})
     EXPECT_FALSE(Controller().IsIconReady(id) || Controller().IconHasBeenDownloaded(id));
 
   game.Quit();

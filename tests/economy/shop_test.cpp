@@ -2,6 +2,7 @@
 #include "economy/shop/card_order.h"
 #include "economy/shop/reward_dialog.h"
 #include "economy/shop/shop_card.h"
+#include "economy/shop/shop_dialog_main.h"
 #include "economy/shop/wheel/lamps_spin_the_wheel.h"
 #include "economy/shop/wheel/spin_the_wheel_dialog.h"
 #include "economy/track/battlepass_level_done_dialog.h"
@@ -35,6 +36,14 @@ TEST_F(ShopTest, CardsFollowTheRemoteOrderAndDisabledOrUnwatchableOnesHide) {
   row->Add<HintsShopItemsSort>()->SetOrderJson(R"({"Order":["hint_pack_3"]})");
   game.Wait(0.1);
   EXPECT_THAT(ShownItems(*row), ElementsAre("hint_pack_3", "hint_pack_4", "hint_pack_2", "hint_pack_0"));
+}
+
+TEST_F(ShopTest, AShopWithoutTabsClosesOnTheBackKey) {
+  Play("level 20.1 \n tap CoinsButton \n wait 0.5");
+  const Ref<SceneObject> panel = Driver::Object("MainShopDialog/Motion/Dialog");
+  panel->Get<ShopDialogMain>()->SetEnabled(false);
+  panel->Add<ShopDialog>();
+  Play("wait 0.1 \n key back \n wait 0.5 \n expect not dialog MainShopDialog");
 }
 
 TEST_F(ShopTest, ABalanceCountsInStepsThatShrinkAsItNears) {

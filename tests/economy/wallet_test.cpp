@@ -114,6 +114,7 @@ TEST_F(WalletTest, AFreeHintUsedAgainSoonTakesTwiceAsLongToComeBack) {
 TEST_F(RemoteStartTest, RemoteValuesChangeOnlyWhatTheyNameAndBrokenOnesNothing) {
   UseRemote(R"({
     "hint_pack_3": {"priceInCoins": 150}, "hint_pack_0": "{broken", "level_order_ABTEST": "[",
+    "LevelsBlackListRemoteKey": "{", "user_inventory": "7", "cross_promo": "]", "battlePassRewards": {"battlePassRewards": 3},
     "level_finished_reward": {"rewards": [{"itemType": 1, "amount": 2}]},
     "live_ops_settings_v2": {"liveOpsList": []}})");
   Play("setting signIn accept \n pref timeOfLastFreeSpin soon");
@@ -138,6 +139,17 @@ TEST_F(RemoteStartTest, OnlyTheFirstFetchedLevelOrderIsTaken) {
   UseRemote(R"({"level_order_ABTEST": {"levelNames": ["20.1", "3.2", "15.5"]}})");
   Launch();
   EXPECT_EQ(LevelOrder::instance->GetLevelname(1), "15.5");
+}
+
+TEST_F(RemoteStartTest, BalancesOnScreenFollowALateAnswerOrATimeOut) {
+  Play(R"(pref LocalUserInventory '{"coinsBalance":70}')");
+  for (const std::string lag : {"fetch 8", "fetch 600", "check 600"}) {
+    Play("setting lag.remoteConfig." + lag);
+    Launch();
+    Open(DialogIDs::BattlepassCurrentStateDialog);
+    Play("expect text Panel/Balances/CoinsBalance 0 \n until text Panel/Balances/CoinsBalance 70");
+    game.Quit();
+  }
 }
 
 TEST_F(RemoteStartTest, AFailureStillLoadsAndShowsTheWalletAndLeavesStoryAndTrackOn) {

@@ -1,3 +1,4 @@
+#include "platform/storage/sql.h"
 #include "support/platform_test.h"
 
 using namespace std::string_literals;
@@ -45,6 +46,14 @@ TEST_F(Documents, MalformedPathsAndFailingCallsWriteNothing) {
   platform.settings.failures["database.add"] = true;
   EXPECT_FALSE(Await(database.Add(tables)).Succeeded());
   EXPECT_THAT(Await(database.List(tables)).Result(), IsEmpty());
+}
+
+TEST_F(Documents, ACallReturnsWhileAnotherGameHoldsTheFileAndIsCarriedOutAfterwards) {
+  Await(database.Set(tables / "a"));
+  SqlConnection other(dataFolder.Path() / platform.settings.database);
+  Request<> written;
+  other.Transaction([&] { written = database.Set(tables / "b"); });
+  EXPECT_TRUE(Await(written).Succeeded());
 }
 
 TEST_F(Documents, TwoGamesWriteIntoOneFileAtOnce) {

@@ -27,7 +27,7 @@ constexpr double kNextEventSeconds = 5;
 
 /// The prizes for the first three places and for all others: on a weekend, then on workdays.
 constexpr int kTiers = 4;
-constexpr std::pair<const char*, std::vector<LiveOpsReward> LiveOpsField::*> kPrizeLists[] = {
+constexpr std::pair<const char*, std::vector<LiveOpsReward> LiveOpsField::*> LiveOpsRewardKeys[] = {
     {"reward1stPlace", &LiveOpsField::reward1stPlace},
     {"reward2ndPlace", &LiveOpsField::reward2ndPlace},
     {"reward3rdPlace", &LiveOpsField::reward3rdPlace},
@@ -181,12 +181,15 @@ void LiveOpsController::DisableLoader() {
   if (loaderLiveOps) loaderLiveOps->SetActive(false);
 }
 
-void LiveOpsController::NewEventStartedSetupTimer() {
-  buttonClickEnabled = true;
+void LiveOpsController::SettlePrizes() const {
   const bool onWorkday = AdvanceWorkdayState(WorkdayState::CanStart, WorkdayState::InProgress);
   if (onWorkday) Log::Error("WEEKDAY STATE UPDATE - IN PROGRESS");
   Prefs::SetString(LiveOpsKeys::kWorkdayEvent, onWorkday ? LiveOpsKeys::kInProgress : LiveOpsKeys::kDone);
   SaveRewards();
+}
+
+void LiveOpsController::NewEventStartedSetupTimer() {
+  buttonClickEnabled = true;
   SetUpTimer();
 
   const int level = LevelOrder::instance->startedLevelIndex;
@@ -249,13 +252,13 @@ void LiveOpsController::TryUpdateScore() {
 }
 
 void LiveOpsController::SaveRewards() const {
-  for (const auto& [name, list] : kPrizeLists) {
+  for (const auto& [name, list] : LiveOpsRewardKeys) {
     for (const LiveOpsReward& reward : Settings().*list) Prefs::SetInt(PrizeKey(name, reward.itemType), reward.amount);
   }
 }
 
 void LiveOpsController::DeleteOldRewards() const {
-  for (const auto& [name, list] : kPrizeLists) {
+  for (const auto& [name, list] : LiveOpsRewardKeys) {
     for (const auto type : kPrizeTypes) Prefs::Delete(PrizeKey(name, type));
   }
 }
@@ -266,7 +269,7 @@ Ref<RewardableItem> LiveOpsController::GetRewardFromEvent(int standings) {
 }
 
 Ref<RewardableItem> LiveOpsController::PrizeOf(int tier) {
-  const char* list = kPrizeLists[PaysWorkdayPrizes() ? kTiers + tier : tier].first;
+  const char* list = LiveOpsRewardKeys[PaysWorkdayPrizes() ? kTiers + tier : tier].first;
   item->rewards.clear();
   for (const auto type : kPrizeTypes) {
     const std::string key = PrizeKey(list, type);

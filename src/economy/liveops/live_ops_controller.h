@@ -32,6 +32,8 @@ class LiveOpsController : public AvatarCache {
   void LiveOpsDisabled();
   void LiveOpsEnabled();
   void OptedInLOEvent() { buttonClickEnabled = false; }
+  /// The player has a seat: stores the prizes, and whether those of the workdays apply.
+  void SettlePrizes() const;
   void NewEventStartedSetupTimer();
   void LiveOpsOldEventSetupTimer() { SetUpTimer(); }
   void SetUpTimer();

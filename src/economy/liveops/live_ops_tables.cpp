@@ -26,12 +26,28 @@ constexpr int kTablesToConsider = 10;
 constexpr int kTestEntryLimitMinutes = 10;
 constexpr double kSecondsUntilRefresh = 30;
 
+// The fields of the two kinds of document.
+namespace LiveOpsTable {
+constexpr const char* kCreated = "Created";
+constexpr const char* kFull = "Full";
+}  // namespace LiveOpsTable
+
+namespace LiveOpsPlayerRecord {
+constexpr const char* kName = "Name";
+constexpr const char* kBot = "Bot";
+constexpr const char* kScore = "Score";
+constexpr const char* kMoneySpent = "MoneySpent";
+constexpr const char* kFinished = "Finished";
+constexpr const char* kAvatarUrl = "AvatarUrl";
+constexpr const char* kTimeEntered = "TimeEntered";
+}  // namespace LiveOpsPlayerRecord
+
 const LiveOpsField& EventSettings() { return LiveOpsController::instance->Settings(); }
 
 bool TakesPlayers(const Document& table, Moment serverTime) {
   const LiveOpsField& settings = EventSettings();
   const int minutes = settings.devTestActive ? kTestEntryLimitMinutes : settings.userApplicationTimeLimitInMinutes;
-  return minutes < 1 || SecondsBetween(table.Get<Moment>("Created"), serverTime) <= minutes * 60.0;
+  return minutes < 1 || SecondsBetween(table.Get<Moment>(LiveOpsTable::kCreated), serverTime) <= minutes * 60.0;
 }
 
 std::optional<std::string> FirstOpenTable(const std::vector<Document>& tables, Moment serverTime) {
@@ -63,23 +79,23 @@ LeaderboardPerson Newcomer(Random& random) {
 }
 
 DocumentFields RecordOf(const LeaderboardPerson& person) {
-  return {{"Name", person.displayName},
-          {"Bot", person.isBot},
-          {"Score", int64_t{person.statValue}},
-          {"MoneySpent", int64_t{0}},
-          {"Finished", false},
-          {"AvatarUrl", person.avatarLocation},
-          {"TimeEntered", MomentText(Clock::UtcNow())}};
+  return {{LiveOpsPlayerRecord::kName, person.displayName},
+          {LiveOpsPlayerRecord::kBot, person.isBot},
+          {LiveOpsPlayerRecord::kScore, int64_t{person.statValue}},
+          {LiveOpsPlayerRecord::kMoneySpent, int64_t{0}},
+          {LiveOpsPlayerRecord::kFinished, false},
+          {LiveOpsPlayerRecord::kAvatarUrl, person.avatarLocation},
+          {LiveOpsPlayerRecord::kTimeEntered, MomentText(Clock::UtcNow())}};
 }
 
 LeaderboardPerson PersonOf(const Document& record) {
-  return {.displayName = record.Get<std::string>("Name"),
-          .avatarLocation = record.Get<std::string>("AvatarUrl"),
+  return {.displayName = record.Get<std::string>(LiveOpsPlayerRecord::kName),
+          .avatarLocation = record.Get<std::string>(LiveOpsPlayerRecord::kAvatarUrl),
           .playfabID = record.id,
-          .statValue = SaturatedSum(record.Get<int64_t>("Score"), 0),
+          .statValue = SaturatedSum(record.Get<int64_t>(LiveOpsPlayerRecord::kScore), 0),
           .isLocalPerson = record.id == Constants::GetMyID(),
-          .isBot = record.Get<bool>("Bot"),
-          .finished = record.Get<bool>("Finished")};
+          .isBot = record.Get<bool>(LiveOpsPlayerRecord::kBot),
+          .finished = record.Get<bool>(LiveOpsPlayerRecord::kFinished)};
 }
 
 void KeepUnsent(int points) {
@@ -131,7 +147,7 @@ Routine LiveOpsTables::JoinTable() {
   co_await time;
   if (Failed(time, "read the time") || !time.Result().exists) co_return;
 
-  const auto tables = Database().Where(EventPath() / kTables, "Full", false, kTablesToConsider);
+  const auto tables = Database().Where(EventPath() / kTables, LiveOpsTable::kFull, false, kTablesToConsider);
   co_await tables;
   if (Failed(tables, "look for a table")) co_return;
 
@@ -154,12 +170,15 @@ void LiveOpsTables::RememberTable(const std::string& id) {
   Prefs::SetString(LiveOpsKeys::kTable, id);
   const LiveOpsCalendar calendar(EventSettings(), Constants::LiveOpsEventStartTime);
   BinaryDateString::Store(LiveOpsKeys::kWindowEnd, calendar.GetDBEventEndTime(), DateKind::Utc);
+  // From here on a restart continues the event, even if the rest of the joining fails.
+  LiveOpsController::instance->SettlePrizes();
 }
 
 Routine LiveOpsTables::AddPlayer(bool tableIsNew) {
   const LeaderboardPerson player = Newcomer(Rng());
   DocumentFields record = RecordOf(player);
-  if (EventSettings().devTestActive) record["Name"] = Device::Model() + " " + Platform::Get().device.Name();
+  if (EventSettings().devTestActive)
+    record[LiveOpsPlayerRecord::kName] = Device::Model() + " " + Platform::Get().device.Name();
   Log::Info("LIVEOPS, ADDING USER TO DATABASE {} WITH SCORE : {}", OwnRecordPath().Text(), player.statValue);
   const auto written = Database().Set(OwnRecordPath(), record);
   co_await written;
@@ -188,7 +207,8 @@ Routine LiveOpsTables::AddBots() {
     botLOUser.reset();
   }
   // Only with these two fields can other players find the table.
-  const auto opened = Database().Update(TablePath(), {{"Created", ServerTimestamp{}}, {"Full", false}});
+  const auto opened =
+      Database().Update(TablePath(), {{LiveOpsTable::kCreated, ServerTimestamp{}}, {LiveOpsTable::kFull, false}});
   co_await opened;
   Failed(opened, "open the table");
   Log::Info(
@@ -198,12 +218,14 @@ Routine LiveOpsTables::AddBots() {
 }
 
 void LiveOpsTables::LoadUsersFromDatabase(loadUsersOrigin origin) {
-  liveOpsLeaderboardData->listOfPeople.clear();
+  // A result that waits keeps its table: should this load fail, an empty one would cost the player their prize.
+  if (!Constants::showLiveOpsFinishedDialog) liveOpsLeaderboardData->listOfPeople.clear();
   Log::Info("LIVEOPS, LOAD USERS FROM FIREBASE DATABASE");
   Database().List(TablePath() / kPlayers).Then(this, [this, origin](const auto& records) {
     if (Failed(records, "load the table")) return;
     TakeRecords(records.Result());
-    ContinueAfterLoad(origin);
+    // The prize may have been taken meanwhile.
+    if (Prefs::Has(LiveOpsKeys::kTable)) ContinueAfterLoad(origin);
     Log::Info("=============LIVEOPS, PLAYERS LOADED ============");
   });
 }
@@ -211,13 +233,15 @@ void LiveOpsTables::LoadUsersFromDatabase(loadUsersOrigin origin) {
 void LiveOpsTables::TakeRecords(const std::vector<Document>& records) {
   Log::Info("LIVEOPS, QUERRY FINISHED allDBPlayers.Count :{}", records.size());
   if (std::ssize(records) >= EventSettings().maxParticipantsPerTable) {
-    Database().Update(TablePath(), {{"Full", true}}).Then(this, [path = TablePath().Text()](const auto& closed) {
-      if (Failed(closed, "close the table")) return;
-      Log::Info(
-          "<color=yellow>LIVEOPS, ================== DODATI BOTOVI I SETOVAN FULL NA TRUE : {} "
-          "================</color>",
-          path);
-    });
+    Database()
+        .Update(TablePath(), {{LiveOpsTable::kFull, true}})
+        .Then(this, [path = TablePath().Text()](const auto& closed) {
+          if (Failed(closed, "close the table")) return;
+          Log::Info(
+              "<color=yellow>LIVEOPS, ================== DODATI BOTOVI I SETOVAN FULL NA TRUE : {} "
+              "================</color>",
+              path);
+        });
   }
   std::vector<LeaderboardPerson>& people = liveOpsLeaderboardData->listOfPeople;
   people.clear();
@@ -269,7 +293,7 @@ void LiveOpsTables::UpdateScoreLiveOps(int newScore) {
   Prefs::SetInt(LiveOpsKeys::kUnsentScore, 0);
   player->statValue = SaturatedSum(player->statValue, points);
   Database()
-      .Merge(OwnRecordPath(), {{"Score", int64_t{player->statValue}}})
+      .Merge(OwnRecordPath(), {{LiveOpsPlayerRecord::kScore, int64_t{player->statValue}}})
       .Then(this, [this, points](const auto& written) { ScoreWritten(points, !Failed(written, "write the score")); });
 }
 
@@ -292,7 +316,7 @@ void LiveOpsTables::CheckRefresh() {
 
 void LiveOpsTables::SetDatabaseFinishedAfterReward() {
   if (!liveOpsLeaderboardData->LocalPerson()) return;
-  Database().Merge(OwnRecordPath(), {{"Finished", true}}).Then(this, [](const auto& written) {
+  Database().Merge(OwnRecordPath(), {{LiveOpsPlayerRecord::kFinished, true}}).Then(this, [](const auto& written) {
     if (!Failed(written, "mark the prize as taken")) Log::Info("LIVEOPS, SETUJE FINISHED U BAZI NA TRUE");
   });
 }

@@ -99,7 +99,10 @@ Routine FirebaseCustomController::StartUp() {
   firebaseLogEnabled = true;
   hasDatabase = true;
 
-  const Request<> registration = RegisterDefaults();
+  Run(FetchDataAsync(InitializeFirebaseRemoteConfig()));
+}
+
+Routine FirebaseCustomController::FetchDataAsync(Request<> registration) {
   co_await registration;
   Log::Info("Firebase: Fetching data...");
   const Request<> fetch = registration.Succeeded() ? Config().Fetch() : registration;
@@ -116,7 +119,7 @@ Routine FirebaseCustomController::StartUp() {
   FetchRemoteConfigData();
 }
 
-Request<> FirebaseCustomController::RegisterDefaults() const {
+Request<> FirebaseCustomController::InitializeFirebaseRemoteConfig() const {
   RemoteConfig::Values defaults{{kStoryKey, "false"},
                                 {kRegionKey, "true"},
                                 {kRevokeConsentKey, "false"},

@@ -34,7 +34,9 @@ class FirebaseCustomController : public LiveOpsSchedule {
 
  private:
   Routine StartUp();
-  Request<> RegisterDefaults() const;
+  /// Registers a default for each remote key.
+  Request<> InitializeFirebaseRemoteConfig() const;
+  Routine FetchDataAsync(Request<> registration);
   void FetchRemoteConfigData();
   void ApplyAssets();
   void ApplyRewardTrack();

@@ -10,7 +10,7 @@ class ShopRow : public GlidingScroll {
   void OnDisable() override;
 
  protected:
-  explicit ShopRow(float pitch) : GlidingScroll(Axis::Horizontal, pitch) {}
+  explicit ShopRow(float pitch) : GlidingScroll(Axis::Horizontal, pitch) { selectionSeconds = 0.4f; }
 
  private:
   Ref<SceneObject> leftArrow, rightArrow;
@@ -34,7 +34,7 @@ class ShopTabRow : public ShopRow {
   void SkipsButton() { GoToTab(2); }
 
  protected:
-  explicit ShopTabRow(int tab) : ShopRow(400), ownTab(tab) {}
+  explicit ShopTabRow(int tab) : ShopRow(400), ownTab(tab) { measureDelay = 0.1; }
 
  private:
   void GoToTab(int tab) const;

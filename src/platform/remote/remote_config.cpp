@@ -8,6 +8,7 @@
 namespace {
 
 constexpr const char* kShippedFile = "platform/remote_config.json";
+constexpr const char* kCheck = "remoteConfig.check";
 constexpr const char* kFetch = "remoteConfig.fetch";
 /// Start-up waits for the answer, so it comes by then however much the settings make it lag.
 constexpr double kTimeOutSeconds = 15;
@@ -26,6 +27,11 @@ RemoteConfig::Values Parse(const std::string& json) {
 
 RemoteConfig::RemoteConfig(const Settings& settings, std::filesystem::path dataFolder, const Network& network)
     : Service(settings), dataFolder(std::move(dataFolder)), network(network) {}
+
+Request<> RemoteConfig::CheckServices() const {
+  if (settings.LagSeconds(kCheck) > kTimeOutSeconds) return Request<>::Failure("the check timed out", kTimeOutSeconds);
+  return Do(kCheck);
+}
 
 Request<> RemoteConfig::SetDefaults(Values values) {
   defaults = std::move(values);

@@ -18,7 +18,7 @@ class RemoteConfig : public Service {
   RemoteConfig(const Settings& settings, std::filesystem::path dataFolder, const Network& network);
 
   /// Whether the remote services can run at all.
-  Request<> CheckServices() const { return Do("remoteConfig.check"); }
+  Request<> CheckServices() const;
   Request<> SetDefaults(Values values);
   /// Fails when the source is missing, too slow or no JSON object. What it brings counts once it is activated.
   Request<> Fetch();

@@ -16,13 +16,17 @@ void LiveOpsRewardDialog::Describe(ClassInfo<LiveOpsRewardDialog>& info) {
 }
 
 void LiveOpsRewardDialog::OnEnable() {
-  if (!Constants::rewardableItemStatic) return UIManager::closeDialog.Raise(DialogIDs::LiveOpsRewardDialog);
-  SetUpRewards(Constants::rewardableItemStatic);
+  prize = Constants::rewardableItemStatic;
+  if (!prize) return UIManager::closeDialog.Raise(DialogIDs::LiveOpsRewardDialog);
+  SetUpRewards(prize);
 }
 
 void LiveOpsRewardDialog::OnDisable() {
-  if (Constants::showLiveOpsFinishedDialog && LiveOpsController::instance)
+  if (Constants::showLiveOpsFinishedDialog && LiveOpsController::instance) {
+    // The wheel or a notification's gift may have used the slot since.
+    Constants::rewardableItemStatic = prize;
     LiveOpsController::instance->CollectRewards(false);
+  }
   if (std::exchange(*LiveOpsLeaderBoardDialog::openedFromLevelDone, false))
     LevelOrder::instance->LevelCompletedDialogClosed();
 }

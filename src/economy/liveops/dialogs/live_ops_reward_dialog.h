@@ -18,4 +18,5 @@ class LiveOpsRewardDialog : public Component {
   /// Coins, hints, skips.
   std::vector<Ref<SceneObject>> parts;
   std::vector<Ref<Text>> rewardTexts;
+  Ref<RewardableItem> prize;
 };

@@ -5,14 +5,6 @@
 #include "engine/widgets/controls/slider.h"
 #include "ui/dialogs/bus/button_action.h"
 
-namespace {
-
-/// By then the cards have been laid out.
-constexpr double kMeasureDelay = 0.05;
-constexpr float kGlideSeconds = 0.5f;
-
-}  // namespace
-
 REGISTER_CLASS(GlidingScroll, Component);
 
 void GlidingScroll::Describe(ClassInfo<GlidingScroll>& info) {
@@ -24,7 +16,7 @@ void GlidingScroll::OnEnable() {
   const Ref<ScrollView> view = Get<ScrollView>();
   scrollBar = axis == Axis::Horizontal ? view->horizontalBar : view->verticalBar;
   contentCoins = view->content;
-  CallAfter("CalculateStepForScroll", kMeasureDelay, &GlidingScroll::CalculateStepForScroll);
+  CallAfter("CalculateStepForScroll", measureDelay, &GlidingScroll::CalculateStepForScroll);
 }
 
 void GlidingScroll::CalculateStepForScroll() {
@@ -39,8 +31,8 @@ void GlidingScroll::MoveWhenCardNotVisible(bool forward, Ref<ButtonAction> butto
   forward == (axis == Axis::Horizontal) ? IncrementForSelection() : DecrementForSelection();
 }
 
-void GlidingScroll::GlideBy(int cards) {
-  Run(LerpScroll(Clamp01(scrollBar->Value() + static_cast<float>(cards) * step), kGlideSeconds));
+void GlidingScroll::GlideBy(int cards, float seconds) {
+  Run(LerpScroll(Clamp01(scrollBar->Value() + static_cast<float>(cards) * step), seconds));
 }
 
 Routine GlidingScroll::LerpScroll(float endValue, float time) {

@@ -18,22 +18,27 @@ class GlidingScroll : public Component {
 
   void Increment() { GlideBy(1); }
   void Decrement() { GlideBy(-1); }
-  void IncrementForSelection() { Increment(); }
-  void DecrementForSelection() { Decrement(); }
+  void IncrementForSelection() { GlideBy(1, selectionSeconds); }
+  void DecrementForSelection() { GlideBy(-1, selectionSeconds); }
   /// `forward` is to the right in a row and downwards in a column.
   void MoveWhenCardNotVisible(bool forward, Ref<ButtonAction> button);
   void CalculateStepForScroll();
   Routine LerpScroll(float endValue, float time);
 
  protected:
+  static constexpr float kGlideSeconds = 0.5f;
+
   /// `pitch` is the distance from one card to the next.
   GlidingScroll(Axis along, float pitch) : axis(along), cardPitch(pitch) {}
-  void GlideBy(int cards);
+  void GlideBy(int cards, float seconds = kGlideSeconds);
 
   Ref<ScrollBar> scrollBar;
   Ref<Box> contentCoins;
   /// One card, as a share of the bar.
   float step = 0.1f;
+  float selectionSeconds = kGlideSeconds;
+  /// By then the cards have been laid out.
+  double measureDelay = 0.05;
 
  private:
   Axis axis;
