@@ -1,6 +1,7 @@
 #include "scene/dragging/draggable_on_bezier_object.h"
 
 #include "engine/assets/describe.h"
+#include "engine/core/bezier.h"
 #include "engine/core/camera.h"
 #include "engine/render/line_renderer.h"
 #include "level/zones/zoom_zone_controller.h"
@@ -9,11 +10,6 @@ namespace {
 
 constexpr float kLineWidth = 0.1f;
 constexpr int kHighestPrecision = 10'000;
-
-Vec3 CalculatePosition(float t, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3) {
-  const float rest = 1 - t;
-  return rest * rest * rest * p0 + 3 * rest * rest * t * p1 + 3 * rest * t * t * p2 + t * t * t * p3;
-}
 
 Vec2 GetClosestPoint(Vec2 from, Vec2 to, Vec2 point) {
   const Vec2 way = to - from;
@@ -75,7 +71,7 @@ void DraggableOnBezierObject::GenerateLine() {
   linePoints.clear();
   for (int i = 0; i <= precision; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(precision);
-    linePoints.push_back(origin + CalculatePosition(t, startPoint, startTangent, endTangent, endPoint));
+    linePoints.push_back(origin + BezierPoint(t, startPoint, startTangent, endTangent, endPoint));
   }
   if (drawLine) DrawLine();
   if (!dontMoveOnStart) object->SetPosition(WithZ(linePoints.front(), object->Position().z));
