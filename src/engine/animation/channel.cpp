@@ -165,6 +165,8 @@ Argument Channel::Read(const Value& value, ReadContext& context) const {
 
 void Channel::Switch(const Argument& value) const {
   if (!Entity::Find(target)) return;
-  if (offset) return ops->assign(Address(), value.value.get());
-  Ref<SceneObject>::FromIdentity(target)->SetActive(*static_cast<const bool*>(value.value.get()));
+  if (!offset) return Ref<SceneObject>::FromIdentity(target)->SetActive(*static_cast<const bool*>(value.value.get()));
+  ops->assign(Address(), value.value.get());
+  // If that was its "enabled", the component has yet to hear of it.
+  if (auto* component = dynamic_cast<Component*>(Entity::Find(target))) component->SetEnabled(component->IsEnabled());
 }

@@ -1,0 +1,46 @@
+// The fixture for a level's puzzle whose ending matters: what it reports, how often, and in which order.
+#pragma once
+
+#include "minigames/framework/mini_game_input_controller.h"
+#include "scene/input/input_manager.h"
+#include "scene/interactables/interactable_object_events.h"
+#include "scene/interactables/zoom_zone_click_object.h"
+#include "support/game_test.h"
+
+class PuzzleEndingTest : public GameTest {
+ protected:
+  using Steps = std::vector<std::string>;
+
+  void TearDown() override {
+    Trace::Watch({});
+    GameTest::TearDown();
+  }
+
+  /// Goes straight to the puzzle, past whatever bars it in the room.
+  void Open(const std::string& level, const std::string& zone) {
+    game.Quit();
+    Play("level " + level);
+    The<ZoomZoneClickObject>("Zones/" + zone)->ForceOpenZoomZone();
+    Play("ready \n wait 0.5");
+    puzzle = The<MiniGameInputController>(zone + "Game");
+  }
+
+  /// A tap that does not wait for the puzzle to come to rest.
+  void TapNow(const std::string& target) { game.TapAt(game.Aim(target)); }
+  void Skip() { InputManager::instance->MiniGameSkipped(puzzle->object->name); }
+
+  /// From now on `ending` gets each "finish" and each reported state, and scripts see no reactions or log lines.
+  void WatchEnding() {
+    InteractableObjectEvents::instance->completeMinigame.Add(puzzle.Pointer(),
+                                                             [this](auto) { ending.push_back("finish"); });
+    Trace::Watch([this](std::string_view kind, std::string_view line) {
+      if (kind != "log" || line.find("LogMiniGameState") == line.npos) return;
+      for (const char* state : {"completed", "skipped"}) {
+        if (line.find(state) != line.npos) ending.push_back(state);
+      }
+    });
+  }
+
+  Ref<MiniGameInputController> puzzle;
+  Steps ending;
+};
