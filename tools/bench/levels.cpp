@@ -1,5 +1,6 @@
 // Starting the game, and loading and drawing its heaviest level.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "app/build_info.h"
 #include "engine/core/scene.h"
@@ -82,8 +83,28 @@ void LaunchToMenu(benchmark::State& state) {
   }
 }
 
+/// The whole game, drawn as often as the argument says (never, for 0), with its speed and its peak memory.
+void Campaign(benchmark::State& state) {
+  const int64_t stepsPerDrawing = state.range(0);
+  int64_t steps = 0;
+  while (state.KeepRunning()) {
+    std::optional<Offscreen> view;
+    Driver game({});
+    if (stepsPerDrawing > 0) view.emplace();
+    game.afterStep = [&] {
+      if (++steps; view && steps % stepsPerDrawing == 0) view->Draw();
+    };
+    game.RunFile(fs::path(kSourceFolder) / "tests/walkthroughs/campaign.play");
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["game_seconds"] = benchmark::Counter(steps * Clock::kStep, benchmark::Counter::kIsRate);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 }  // namespace
 
+BENCHMARK(Campaign)->Arg(0)->Arg(60)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LaunchToMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -72,6 +72,7 @@ void Driver::Away(double seconds) {
 void Driver::Step() {
   if (!application) throw PlayError("the game is not running");
   application->Step();
+  if (afterStep) afterStep();
   FailOnFaults();
 }
 

@@ -76,6 +76,8 @@ class Driver {
 
   static constexpr double kDragSeconds = 0.4;
   Options options;
+  /// For a benchmark that draws as the game goes.
+  std::function<void()> afterStep;
   /// The folder of the script that is running, for `include`.
   std::filesystem::path scriptFolder;
   /// For a test that steps into a script.
