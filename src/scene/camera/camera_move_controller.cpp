@@ -97,9 +97,9 @@ void CameraMoveController::SetClampBaseOnBackground() {
 }
 
 Vec2 CameraMoveController::HalfRange(float size) const {
-  if (!backgroundCollider) return Vec2(0);
+  if (!backgroundCollider || !mainCam) return Vec2(0);
   const Vec2 backdrop = backgroundCollider->size * Vec2(backgroundCollider->object->WorldScale());
-  return backdrop / 2.0f - Vec2(size * Screen::Size().x / Screen::Size().y, size);
+  return backdrop / 2.0f - Vec2(size * mainCam->Aspect(), size);
 }
 
 Vec3 CameraMoveController::ClampedFor(float size, Vec3 position) const {

@@ -24,8 +24,16 @@ void MainBookScreenCanvas::Describe(ClassInfo<MainBookScreenCanvas>& info) {
 
 void MainBookScreenCanvas::OnStart() { CallAfter("SetAspect", kSetUpDelay, &MainBookScreenCanvas::SetAspect); }
 
+void MainBookScreenCanvas::OnFrame() {
+  // The preview grows into the level, and would be stretched if it kept an earlier shape of the window.
+  if (fittedScreen && *fittedScreen != Screen::Size()) SetAspect();
+}
+
 void MainBookScreenCanvas::SetAspect() {
-  const double exactWidth = static_cast<double>(kPreviewHeight) * Screen::Width() / Screen::Height();
+  fittedScreen = Screen::Size();
+  // The level's part of the screen, without the bars that an extreme shape gets.
+  const Rect view = Camera::Main()->PixelRect();
+  const double exactWidth = static_cast<double>(kPreviewHeight) * view.width / view.height;
   const auto width = static_cast<int>(std::nearbyint(exactWidth));
   levelPreviewCamera->SetSize(width, kPreviewHeight);
   Box::Of(*levelPreview->object).SetSize(Vec2(width, kPreviewHeight));

@@ -42,9 +42,11 @@ Routine DialogText::TypeText(std::string textToType) {
   }
 }
 
-void SpeechBubbleWidth::OnStart() {
+void SpeechBubbleWidth::Fit() {
+  // The camera's shape, as that leaves out the bars on an extreme screen.
+  const float width = BubbleWidth(Camera::Main()->Aspect());
   Box& box = Box::Of(*object);
-  box.SetSize({BubbleWidth(Screen::Size().x / Screen::Size().y), box.Size().y});
+  if (box.Size().x != width) box.SetSize({width, box.Size().y});
 }
 
 void CharacterDialog::Describe(ClassInfo<CharacterDialog>& info) {

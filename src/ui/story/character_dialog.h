@@ -24,7 +24,12 @@ class DialogText : public Component {
 /// Makes a bubble as wide as the room that the screen leaves between the two.
 class SpeechBubbleWidth : public Component {
  public:
-  void OnStart() override;
+  void OnStart() override { Fit(); }
+  /// A window may change its shape at any time.
+  void OnFrame() override { Fit(); }
+
+ private:
+  void Fit();
 };
 
 class CharacterDialog : public Component {

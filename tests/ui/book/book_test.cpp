@@ -1,3 +1,4 @@
+#include "app/build_info.h"
 #include "engine/assets/content.h"
 #include "engine/assets/template.h"
 #include "engine/core/camera.h"
@@ -5,7 +6,6 @@
 #include "engine/render/render_texture.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/mask.h"
-#include "app/build_info.h"
 #include "support/game_test.h"
 #include "ui/book/book_interface_controller.h"
 #include "ui/book/page_pointer.h"
@@ -67,6 +67,25 @@ INSTANTIATE_TEST_SUITE_P(Screens, BookShapeTest,
                                          Shape{1280, 800, "SquareTabs", 0.7f, 0.9f, 1499},
                                          Shape{1024, 768, "SquareTabs", 0.7f, 0.9f, 1249},
                                          Shape{1680, 720, "Tabs", 0, 1, 2186}));
+
+TEST_F(BookTest, ThePreviewFollowsAWindowThatChangesShape) {
+  Open();
+  Screen::Resize(1024, 768);
+  Play("wait 0.1 \n tap MainShopButton \n until shown ShopPage \n tap HintsTab \n expect shown HintsRow");
+  Play("tap MainPlayButton \n until shown MainPage");
+  EXPECT_EQ(The<RenderTexture>("PreviewCamera")->Size(), Vec2(1249, 937));
+}
+
+TEST_F(BookTest, ATallWindowPutsTheSameBarsRoundTheBookTheLevelAndTheDialogs) {
+  Open();
+  Screen::Resize(800, 900);
+  game.Wait(0.1);
+  const Rect view = The<Camera>("BookCamera")->viewport;
+  EXPECT_LT(view.height, 1);
+  for (const char* camera : {"MainCamera", "StaticCamera", "UiCamera"}) {
+    EXPECT_EQ(The<Camera>(camera)->viewport, view) << camera;
+  }
+}
 
 TEST_F(BookTest, OnlyAShortStillPressIsATapOnATab) {
   Open();

@@ -16,6 +16,7 @@
 #include "support/game_test.h"
 #include "ui/dialogs/screens/level_done_dialog.h"
 #include "ui/dialogs/small/confirmations.h"
+#include "ui/dialogs/small/no_internet_dialog.h"
 #include "ui/dialogs/ui_manager.h"
 
 namespace {
@@ -27,7 +28,8 @@ std::vector<Ref<Button>> ButtonsInReach() {
   std::vector<Ref<Button>> buttons = Scene::FindAll<Button>();
   std::erase_if(buttons, [](Ref<Button> button) {
     const Ref<SceneObject> hit = WidgetPointer::HitAt(Driver::ScreenPointOf(button->object->Position()));
-    return !hit || !hit->IsBelow(*button->object) || (button->object->name == "Yes" && button->object->GetAbove<QuitDialog>());
+    return !hit || !hit->IsBelow(*button->object) ||
+           (button->object->name == "Yes" && button->object->GetAbove<QuitDialog>());
   });
   return buttons;
 }
@@ -124,7 +126,8 @@ TEST_F(DialogsTest, TheSlotListShowsSavesWithoutTouchingTheWalletAndSetsDamagedO
 
   Constants::saveDialogActive = false;
   Open(SaveLoadDialog);
-  Play(fmt::format("expect text Slot0/Full/Coins {} \n expect not shown Slot1 \n tap Close \n ready \n key back", saved));
+  Play(fmt::format("expect text Slot0/Full/Coins {} \n expect not shown Slot1 \n tap Close \n ready \n key back",
+                   saved));
   EXPECT_EQ(Wallet().coinsBalance, saved + 5);
   EXPECT_FALSE(Files::Exists(SaveLoadController::SlotFile(1)));
 
@@ -133,6 +136,14 @@ TEST_F(DialogsTest, TheSlotListShowsSavesWithoutTouchingTheWalletAndSetsDamagedO
   Play("expect shown Slot1/Empty \n tap Slot0 \n tap Yes \n until dialog MainSettings \n ready \n key back");
   Open(SaveLoadDialog);
   Play(fmt::format("expect text Slot0/Full/Coins {}", saved + 5));
+}
+
+TEST_F(DialogsTest, TheOfflineNoticeOffersTheSettingsOrAWayOut) {
+  Play("level 3.2");
+  const Ref<NoInternetGDPRDialog> notice = SceneObject::Create("Offline")->Add<NoInternetGDPRDialog>();
+  notice->Connect();
+  notice->Quit();
+  Play("until shown Farewell");
 }
 
 TEST_F(DialogsTest, NoRunOfButtonsAndBackKeysLeavesAnEmptyOrBlockedScreen) {
@@ -164,12 +175,26 @@ TEST_F(DialogsTest, NoRunOfButtonsAndBackKeysLeavesAnEmptyOrBlockedScreen) {
 TEST_F(DialogsTest, EveryDialogWithACrossIsLeftByItAndByTheBackKey) {
   if (const char* folder = std::getenv("MARROWBY_SHOTS")) game.options.shotsFolder = folder;
   Play("level 3.2");
-  for (const DialogIDs id :
-       {SettingsDialog, MainSettings, ChooseLanguageDialog, CreditsInfoDialog, SaveLoadDialog, QuitGameDialog,
-        ConfirmRestartDialog, ResetProgressDialog, ReplaceProgressDialog, DisableStoryDialog, DisableTutorialDialog,
-        Rate1Dialog, Rate2Dialog, MoreGamesDialog, NoInternetDialog, AdditionalContentWifiDialog,
-        AdditionalContentMobileDataDialog, AdditionalContentConnectToInternetDialog, AdditionalContentClearSpaceDialog,
-        AllLevelsCompletedDialog}) {
+  for (const DialogIDs id : {SettingsDialog,
+                             MainSettings,
+                             ChooseLanguageDialog,
+                             CreditsInfoDialog,
+                             SaveLoadDialog,
+                             QuitGameDialog,
+                             ConfirmRestartDialog,
+                             ResetProgressDialog,
+                             ReplaceProgressDialog,
+                             DisableStoryDialog,
+                             DisableTutorialDialog,
+                             Rate1Dialog,
+                             Rate2Dialog,
+                             MoreGamesDialog,
+                             NoInternetDialog,
+                             AdditionalContentWifiDialog,
+                             AdditionalContentMobileDataDialog,
+                             AdditionalContentConnectToInternetDialog,
+                             AdditionalContentClearSpaceDialog,
+                             AllLevelsCompletedDialog}) {
     for (const char* leave : {"shot {0}.png \n tap Close", "key back"}) {
       SCOPED_TRACE(EnumName(id) + ": " + leave);
       for (const DialogIDs open : std::vector(UIManager::instance->openedDialogs)) UIManager::closeDialog.Raise(open);

@@ -4,6 +4,8 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/mask.h"
+#include "engine/widgets/text.h"
 #include "support/engine_test.h"
 #include "ui/dialogs/bus/blur_renderer.h"
 #include "ui/effects/camera_fit.h"
@@ -31,7 +33,8 @@ TEST_F(EffectsTest, ASpriteFadesByFramesAndARunningFadeOutlivesNoMoreFade) {
 }
 
 TEST_F(EffectsTest, ImagesEndExactlyAtTheirLimits) {
-  const auto thing = Make(R"({"components": {"FadeInOutImage": {"FadeInOnEnable": true, "fadeInMax": 0.5, "DisableAfterFadeOut": true}},
+  const auto thing = Make(
+      R"({"components": {"FadeInOutImage": {"FadeInOnEnable": true, "fadeInMax": 0.5, "DisableAfterFadeOut": true}},
                               "children": [{"components": {"Image": {}}, "children": [{"components": {"Image": {}}}]}]})");
   const auto inner = thing->Child(0)->Child(0)->Get<Image>();
   Pass(1);
@@ -39,6 +42,17 @@ TEST_F(EffectsTest, ImagesEndExactlyAtTheirLimits) {
   thing->Get<FadeInOutImage>()->FadeOutImage();
   Pass(1);
   EXPECT_EQ(inner->color.a, 0);
+  EXPECT_FALSE(thing->IsActive());
+}
+
+TEST_F(EffectsTest, ATextFadesWithItsOutlineAndMayHideItself) {
+  const auto thing = Make(R"({"components": {"Text": {},
+                              "FadeInOutText": {"FadeInOnEnable": true, "DisableAfterFadeOut": true}}})");
+  Step(10);
+  EXPECT_NEAR(thing->Get<Text>()->color.a, 0.3, 1e-4);
+  EXPECT_NEAR(thing->Get<Text>()->outlineColor.a, 0.3, 1e-4);
+  thing->Get<FadeInOutText>()->FadeOutText();
+  Step(34);
   EXPECT_FALSE(thing->IsActive());
 }
 
@@ -54,7 +68,8 @@ TEST_F(EffectsTest, AReversedImageFadeGoesOnFromWhereItIs) {
 
 TEST_F(EffectsTest, TheBlurFilmsTheGameAndFadesBothWays) {
   WriteContent("blur.json", R"({"class": "Material", "color": "#80808000"})");
-  Make(R"({"components": {"Camera": {}, "Image": {"material": "blur"}, "PixelPerfectBlur": {"mat": ".", "m_blurAmount": 2},
+  Make(
+      R"({"components": {"Camera": {}, "Image": {"material": "blur"}, "PixelPerfectBlur": {"mat": ".", "m_blurAmount": 2},
       "BlurRenderer": {"useDimInsteadOfBlur": false, "blurCamera": ".", "blurMaterial": "blur"}}})");
   Step();
   const auto material = Assets::Load<Material>("blur");
@@ -73,7 +88,7 @@ TEST_F(EffectsTest, HooksDriveTheComponentsBesideThem) {
       "Particles": {}, "ParticleSpeedChange": {"newSpeed": 3}, "SetSorting": {"type": "Particle", "sorting": [20, 7]},
       "Skeleton": {"data": "cast/cat_figure"}, "Animator": {"states": {"Nap": {"length": 1}}},
       "CatSpinState": {"state": "Nap", "animationName": "Sleep", "speed": 2, "loop": true},
-      "Sprite": {}, "FadeInOutMaterial": {}}})");
+      "Sprite": {}, "FadeInOutMaterial": {}, "Mask": {}, "ChangeCatMaterial": {"test": "ui/icons.svg#paw"}}})");
   thing->Get<ParticleSpeedChange>()->ChangeSpeed();
   thing->Get<Animator>()->SetTrigger("Nap");
   Pass(1.1);
@@ -81,6 +96,7 @@ TEST_F(EffectsTest, HooksDriveTheComponentsBesideThem) {
   EXPECT_EQ(thing->Get<Particles>()->order, 7);
   EXPECT_EQ(thing->Get<Skeleton>()->Track(0)->timeScale, 2);
   EXPECT_EQ(thing->Get<Sprite>()->look.glow, 0.5f);
+  EXPECT_TRUE(thing->Get<Mask>()->image);
 }
 
 TEST_F(EffectsTest, APlatformRuleHidesOnlyWhereItApplies) {

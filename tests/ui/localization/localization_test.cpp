@@ -6,6 +6,7 @@
 #include "ui/localization/scriptable_text.h"
 #include "ui/localization/scriptable_text_container.h"
 #include "ui/localization/text_tables.h"
+#include "ui/story/story_dialog.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(LocalizationTest, PlaceholdersAreFilledBeforeTheCaseChanges) {
 }
 
 TEST_F(LocalizationTest, AFirstRunTakesTheDevicesLanguageEvenIfItIsNotOnOffer) {
-  const std::pair<const char*, const char*> cases[] = {{"es", "Spanish"}, {"zh_TW", "Taiwan"}, {"zh", "Chinese"},
+  const std::pair<const char*, const char*> cases[] = {{"es", "Spanish"},  {"zh_TW", "Taiwan"}, {"zh", "Chinese"},
                                                        {"hr", "Croatian"}, {"bs", "Serbian"},   {"ms", "Malay"},
                                                        {"fi", "English"}};
   for (const auto& [locale, expected] : cases) {
@@ -102,6 +103,40 @@ TEST_F(LocalizationTest, AFirstRunTakesTheDevicesLanguageEvenIfItIsNotOnOffer) {
   StartManager();
   EXPECT_EQ(Prefs::GetString("CurrentLanguage"), "French");
   EXPECT_EQ(Now("a.one"), "One");
+}
+
+TEST_F(LocalizationTest, ArtFollowsTheLanguageWheneverItIsShown) {
+  StartManager();
+  const Ref<SceneObject> art = Make(R"({
+      "components": {"LogoBasedOnLanguage": {"logos": ["English", "Spanish", "Japanese"]},
+                     "GirlVersionBasedOnLanguage": {"normal": "Plain", "manga": "Manga", "korean": "Korea"}},
+      "children": [{"each": ["English", "Spanish", "Japanese", "Plain", "Manga", "Korea"], "name": "$0"}]})");
+  const std::pair<std::string, std::string> cases[] = {
+      {"Japanese", "Japanese Manga "}, {"Spanish", "Spanish Plain "}, {"Korean", "Korea "}};
+  for (const auto& [language, expected] : cases) {
+    art->SetActive(false);
+    Switch(language);
+    art->SetActive(true);
+    std::string shown;
+    for (int i = 0; i < art->ChildCount(); ++i) {
+      if (art->Child(i)->IsActive()) shown += art->Child(i)->name + " ";
+    }
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+TEST_F(LocalizationTest, AuthoringBindsWordsToTheTextThatReadsTheSame) {
+  StartManager();
+  const Ref<Text> label = MakeLabel("a.one");
+  label->text = "Two";
+  label->Get<LocalizeMe>()->Localize();
+  StoryDialog::OneLine line{.lineText = "One"};
+  line.Localize();
+
+  ScriptableTextContainer::instance->NextLang();
+  EXPECT_EQ(label->text, "Dos");
+  EXPECT_EQ(line.text->textData, "Uno");
+  EXPECT_THAT(ScriptableTextContainer::instance->CreateCSVFromTexts(), testing::StartsWith("Uno\nDos\n"));
 }
 
 TEST_F(LocalizationTest, EveryShippedTextHasItsGlyphs) {
@@ -115,13 +150,14 @@ TEST_F(LocalizationTest, EveryShippedTextHasItsGlyphs) {
 
 TEST_F(LocalizationTest, TheCheckNamesWhatATranslationLacks) {
   WriteContent("text/b.json", R"({"short": ["A", "B", "C"], "count": ["### left", "quedan", "###", "###"]})");
-  EXPECT_THAT([] { TextTables::Check("text/b.json"); },
-              testing::ThrowsMessage<ContentError>(HasSubstr("b.short lacks Arabic; b.count lacks its ### in Spanish")));
+  EXPECT_THAT(
+      [] { TextTables::Check("text/b.json"); },
+      testing::ThrowsMessage<ContentError>(HasSubstr("b.short lacks Arabic; b.count lacks its ### in Spanish")));
 }
 
 TEST_F(LocalizationTest, ItemNamesAreImportedFromTheChosenRowsOfASheet) {
-  const auto items = Make(R"({"components": {"ItemsLocalizationController": {"startIndex": 1}}})")
-                         ->Get<ItemsLocalizationController>();
+  const auto items =
+      Make(R"({"components": {"ItemsLocalizationController": {"startIndex": 1}}})")->Get<ItemsLocalizationController>();
   items->ImportSheet("English\tItemName\r\nKey\t1.1_Key\r\nSaw\t1.2_Saw\r\n");
   EXPECT_EQ(items->GetLocalizationForKey(items->GetItemName("1.2", "Saw")), "Saw");
   EXPECT_EQ(items->GetLocalizationForKey("1.1_Key"), "Null");

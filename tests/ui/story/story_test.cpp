@@ -2,6 +2,8 @@
 
 #include "app/build_info.h"
 #include "engine/assets/describe.h"
+#include "engine/core/camera.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "level/level_order.h"
@@ -11,6 +13,7 @@
 #include "ui/dialogs/ui_manager.h"
 #include "ui/localization/scriptable_text.h"
 #include "ui/story/character_dialog.h"
+#include "ui/story/expressions.h"
 #include "ui/story/intro_canvas.h"
 #include "ui/story/story_controller.h"
 #include "ui/story/story_dialog_player.h"
@@ -124,6 +127,25 @@ TEST_F(StoryTest, TheListenerIsGreyAndOtherFacesAreHidden) {
   Play("tap NextLine \n wait 0.2");
   EXPECT_EQ(The<Image>("StoryCat/Face/Moods/calm")->color.a, 0);
   EXPECT_EQ(The<Image>("StoryCat/Face/Moods/shocked")->color, Color());
+}
+
+TEST_F(StoryTest, AFaceThatDependsOnTheLanguageTakesItsJapanesePicture) {
+  Open("Linear", "1");
+  const Ref<GirlExpressions> face = The<GirlExpressions>("StoryGirl/Face");
+  ReadJson(*face, R"({"isLanguageDependant": true})");
+  Driver::Object("StoryGirl/Face/Moods/stern")->name = "Manga laugh";
+  Prefs::SetString("CurrentLanguage", "Japanese");
+  face->SetSpritesFromStringList({"laugh"}, false);
+  game.Wait(0.2);
+  EXPECT_EQ(The<Image>("StoryGirl/Face/Moods/Manga laugh")->color.a, 1);
+  EXPECT_EQ(The<Image>("StoryGirl/Face/Moods/laugh")->color.a, 0);
+}
+
+TEST_F(StoryTest, TheBubbleFollowsAWindowThatChangesShape) {
+  Open("Linear", "1");
+  Screen::Resize(1024, 768);
+  game.Wait(0.1);
+  EXPECT_NEAR(The<Box>("StoryGirl/Bubble")->Size().x, 700, 0.1);
 }
 
 TEST_F(StoryTest, ASecondPressWhileItClosesDoesNothing) {
