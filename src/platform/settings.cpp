@@ -17,9 +17,9 @@ constexpr std::size_t kLargestFile = 16 << 10;
 constexpr std::string_view kFailPrefix = "fail.";
 constexpr std::string_view kLagPrefix = "lag.";
 
-constexpr std::array<std::string_view, 16> kServices = {
-    "ads",           "attribution", "consent",      "content", "database", "freeSpace", "gameServices", "http",
-    "notifications", "probe",       "remoteConfig", "review",  "share",    "social",    "store",        "tuner"};
+constexpr std::array<std::string_view, 17> kServices = {
+    "ads",           "analytics", "attribution",  "consent", "content", "database", "freeSpace", "gameServices", "http",
+    "notifications", "probe",     "remoteConfig", "review",  "share",   "social",   "store",     "tuner"};
 
 const std::map<std::string_view, std::string Settings::*> kTexts = {
     {"contentAddress", &Settings::contentAddress},

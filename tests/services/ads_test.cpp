@@ -82,9 +82,9 @@ TEST_F(Ads, TheLevelEndShowsEachKindInItsTurn) {
   while (!ads->IsInterstitialAvailable(LevelComplete)) ads->LevelDone();
   ads->ShowInterstitial(LevelComplete);
   Step(2);
-  EXPECT_THAT(NewEvents(), ElementsAre("Interstitial_all_imp", "full_scr_ads_nt_int_all_imp", "full_scr_ads_nt_int_rw_all_imp",
-                                       "all_scr_ads_nt_int_rw_bnr_all_imp", "int_level_end_imp", "ltv_total",
-                                       "ltv_adrevenue", "paid_ad_impression"));
+  EXPECT_THAT(NewEvents(), ElementsAre("Interstitial_all_imp", "full_scr_ads_nt_int_all_imp",
+                                       "full_scr_ads_nt_int_rw_all_imp", "all_scr_ads_nt_int_rw_bnr_all_imp",
+                                       "int_level_end_imp", "ltv_total", "ltv_adrevenue", "paid_ad_impression"));
   Choose("InterstitialAd");
   EXPECT_FALSE(ads->IsInterstitialAvailable(LevelComplete));
 
@@ -93,6 +93,23 @@ TEST_F(Ads, TheLevelEndShowsEachKindInItsTurn) {
   Pass(3.5);
   Choose("RewardedInterstitialAd");
   EXPECT_THAT(NewEvents(), IsSupersetOf({"rw_int_start", "rw_int_done"}));
+}
+
+TEST_F(Ads, EachLimitedVideoShowsItsShareAndReturnsOnTime) {
+  StartAds();
+  for (const auto& [location, share] :
+       {std::pair(ShopItemCoins, 5), {ShopItemHints, 3}, {ShopItemSkips, 2}, {SpinAgain, 3}}) {
+    SCOPED_TRACE(EnumName(location));
+    for (int shown = 0; shown <= share; ++shown) {
+      ads->PlayVideoForItem({}, location);
+      Step(2);
+      ASSERT_EQ(!Scene::Find("RewardedAd"), shown == share);
+      if (shown < share) Choose("RewardedAd");
+      Pass(5.1);
+    }
+    Clock::Skip(SecondsBetween(Clock::LocalNow(), ads->GetNextAvailableTime(location)) + 1);
+    EXPECT_TRUE(ads->IsRewardedVideoReady(location));
+  }
 }
 
 TEST_F(Ads, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
@@ -179,10 +196,12 @@ TEST_F(Ads, TheOtherRegionUsesItsOwnUnitsAndReportsNoRevenue) {
   for (const auto& [type, location] : {std::pair("RewardedVideo", "SpinAgain"), {"Interstitial", "Start"}}) {
     WriteContent(fmt::format("regional/units/{}.json", type),
                  fmt::format(R"({{"class": "AdUnitId_Russian", "adProvider": "Russian", "adType": "{}"}})", type));
-    WriteContent(fmt::format("regional/placements/{}.json", type),
-                 fmt::format(R"({{"uniqueId": "{0}", "location": "{1}", "adUnitIds": "regional/units/{0}"}})", type, location));
+    WriteContent(
+        fmt::format("regional/placements/{}.json", type),
+        fmt::format(R"({{"uniqueId": "{0}", "location": "{1}", "adUnitIds": "regional/units/{0}"}})", type, location));
   }
-  WriteContent("regional/placements/default.json", R"({"location": "LevelEnd", "adUnitIds": "services/ads/units/rewarded"})");
+  WriteContent("regional/placements/default.json",
+               R"({"location": "LevelEnd", "adUnitIds": "services/ads/units/rewarded"})");
   Constants::isDefaultLocation = false;
   // The units have no ids, so only the demonstration ones can load.
   Constants::testDeviceForAds = true;
@@ -228,7 +247,8 @@ TEST_F(Ads, PromotedIconsAreDownloadedOnceAndOnlyIntoTheirFolder) {
   Make(R"({"components": {"CrossPromoController": {"crossPromoData": "services/cross_promo"}}})");
   const Ref<CrossPromoItem> games = CrossPromoController::instance->crossPromoData;
   games->LoadFromJson(fmt::format(R"({{"crossDatas": [{{"fileName": "owl_post", "iconUrl": "{0}missing"}},
-      {{"fileName": "new", "iconUrl": "{0}icon"}}, {{"fileName": "../new", "iconUrl": "{0}icon"}}]}})", server.Address()));
+      {{"fileName": "new", "iconUrl": "{0}icon"}}, {{"fileName": "../new", "iconUrl": "{0}icon"}}]}})",
+                                  server.Address()));
   for (int run = 0; run < 2; ++run) {
     CrossPromoController::instance->SetUpCrossPromo();
     Pass(4);

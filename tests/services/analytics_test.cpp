@@ -48,7 +48,8 @@ TEST_F(Reporting, OnlyEarlyAndFifthLevelsReachTheOtherServices) {
   }
   EXPECT_THAT(NewEvents(), ElementsAre("level_003_completed", "level_007_completed", "level_015_completed"));
   EXPECT_THAT(NewEvents("attribution"), ElementsAre("level_3_completed", "level_15_completed"));
-  EXPECT_THAT(NewEvents("social"), ElementsAre("app_activated", "fb_mobile_level_achieved", "fb_mobile_level_achieved"));
+  EXPECT_THAT(NewEvents("social"),
+              ElementsAre("app_activated", "fb_mobile_level_achieved", "fb_mobile_level_achieved"));
 }
 
 TEST_F(Reporting, RetentionAndPlayTimeAreSentOnce) {
@@ -106,6 +107,21 @@ TEST_F(Reporting, RatesAreDownloadedOnceADayAndABrokenTableIsNotKept) {
 
 TEST_F(Reporting, WithNoDownloadTheShippedRatesServe) {
   EXPECT_GT(CurrencyConversationHelper::ReturnPriceInUSDollars("EUR", 1), 0);
+}
+
+TEST_F(Reporting, TimeStandsStillUnderTheSocialServicesScreen) {
+  Launch("FacebookController");
+  Clock::SetScale(0.5);
+  platform.analytics.gameShown.Raise(false);
+  EXPECT_EQ(Clock::Scale(), 0);
+  platform.analytics.gameShown.Raise(true);
+  EXPECT_EQ(Clock::Scale(), 0.5);
+}
+
+TEST_F(Reporting, ATrackerThatNeverStartedKeepsTheStoredTime) {
+  Prefs::SetInt("secondsInGameTotal", 500);
+  Make(R"({"components": {"EngagementTrackController": {}}})")->DestroyNow();
+  EXPECT_EQ(Prefs::GetInt("secondsInGameTotal"), 500);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using StartUp = GameTest;
 TEST_F(StartUp, TheWheelStepsFromItsBlankAndGivesTheLeastAge) {
   Play(R"(start
           until shown BirthYear
-          until text Year2 ----
+          until text Year3 ----
           tap ConfirmYear
           expect not pref userAgePrefsKey
           tap LaterYears LaterYears LaterYears LaterYears LaterYears LaterYears
@@ -62,7 +62,9 @@ TEST_F(StartUp, NoFailureOfTheServiceKeepsThePlayerOut) {
 }
 
 TEST_F(StartUp, ItWaitsForAConnection) {
-  Play("setting reachability none \n start \n wait 3 \n tap Connect \n expect shown Toast \n expect not shown BirthYear");
+  Play(
+      "setting reachability none \n start \n wait 3 \n tap Connect \n expect shown Toast \n expect not shown "
+      "BirthYear");
   CustomDialogController::ShowDialogClicked();
   Play("expect text AlertDecline Cancel \n tap AlertConfirm \n until log 'Alert: confirmed'");
   Play("setting reachability carrier \n until shown BirthYear \n expect not shown NoInternet");

@@ -1,3 +1,5 @@
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "services/gameservices/custom_google_game_center_controller.h"
 #include "services/gameservices/custom_performance_tuner_controller.h"
 #include "services/gameservices/desktop_screens.h"
@@ -50,6 +52,38 @@ TEST_F(GameServices, APlayerWhoDeclinesIsAskedAgainOnlyByAButton) {
   Choose("SignInSheet", "accept");
   EXPECT_TRUE(Scene::Find("AchievementsSheet"));
   EXPECT_EQ(Prefs::GetString("playerName"), "Player");
+}
+
+TEST_F(GameServices, AButtonOnTheVeryFirstRunAsksOnlyOnce) {
+  Launch();
+  services->ShowLeaderboard();
+  Choose("SignInSheet");
+  EXPECT_FALSE(Scene::Find("SignInSheet"));
+}
+
+TEST_F(GameServices, StepsFromBeforeTheSignInCount) {
+  Launch();
+  for (int level = 0; level < 3; ++level) services->LevelComplete();
+  services->HintUsed();
+  SignIn();
+  EXPECT_TRUE(PlayerProfile::IsUnlocked("quick_3"));
+  for (int hint = 0; hint < 2; ++hint) {
+    EXPECT_FALSE(PlayerProfile::IsUnlocked("hints_3"));
+    services->HintUsed();
+    Step(2);
+  }
+  EXPECT_TRUE(PlayerProfile::IsUnlocked("hints_3"));
+}
+
+TEST_F(GameServices, ASaveButtonsSignInAlsoStartsTheReports) {
+  platform.settings.signIn = SignInAnswer::Accept;
+  Launch();
+  services->SaveGameProgress();
+  Step(2);
+  services->Initialize();
+  for (int hint = 0; hint < 3; ++hint) services->HintUsed();
+  Step(2);
+  EXPECT_TRUE(PlayerProfile::IsUnlocked("hints_3"));
 }
 
 TEST_F(GameServices, ASignInThatCompletesLateIsCaughtWithoutItsPicker) {
@@ -141,10 +175,12 @@ TEST(PerformanceTuning, OnlyTheFirstTwentyChaptersHaveNumbers) {
 
 TEST_F(GameServices, TheDesktopPagesWaitUntilTheyAreFilled) {
   const auto page = [&](const std::string& component) {
-    return Make(R"({"children": [{"each": ["Wait", "Rows", "Own"], "name": "$0"}], "components": {)" + component + "}}");
+    return Make(R"({"children": [{"each": ["Wait", "Rows", "Own"], "name": "$0"}], "components": {)" + component +
+                "}}");
   };
   const std::string parts = R"(: {"loading": "Wait", "content": "Rows", "playerStats": "Own"})";
-  for (const auto& [name, waitsAgain] : {std::pair("\"EpicLeaderboardDialog\"", false), {"\"SteamHighscoreUIScript\"", true}}) {
+  for (const auto& [name, waitsAgain] :
+       {std::pair("\"EpicLeaderboardDialog\"", false), {"\"SteamHighscoreUIScript\"", true}}) {
     const Ref<SceneObject> board = page(name + parts);
     EXPECT_TRUE(board->Find("Wait")->IsActive() && !board->Find("Rows")->IsActive()) << name;
     board->SetActive(false);
@@ -155,6 +191,25 @@ TEST_F(GameServices, TheDesktopPagesWaitUntilTheyAreFilled) {
   EXPECT_FALSE(achievements->Find("Rows")->IsActive());
   achievements->Get<EpicAchievementsSection>()->Finished();
   EXPECT_TRUE(achievements->Find("Rows")->IsActive() && !achievements->Find("Wait")->IsActive());
+}
+
+TEST_F(GameServices, TheDesktopRowsTakeTheirPartsAndOnlyThePicturesGiven) {
+  const Ref<SceneObject> page = Make(R"({
+      "components": {"SteamHighscoreUIScript": {"loading": "Wait", "content": "Row", "playerStats": "Row", "slots": "Row"},
+                     "AchievementEpicHolder": {"unfinishedImage": "Locked", "finishedImage": "Won"},
+                     "SteamManager": {}, "CustomHuaweiGameCenterController": {}, "CustomEpicGameCenterController": {},
+                     "CustomSteamGameCenterController": {}},
+      "children": [{"each": ["Wait", "Locked", "Won"], "name": "$0", "components": {"Image": {}}},
+                   {"name": "Row", "components": {"Text": {}, "SteamLeaderboardSlotScript": {"name_text": ".", "avatar_image": "Won"}}}]})");
+  SteamHighscoreUIScript::instance->StopLoading();
+  EXPECT_FALSE(page->Find("Wait")->IsActive());
+  EXPECT_TRUE(SteamHighscoreUIScript::instance->slots.at(0)->name_text);
+
+  AchievementEpicHolder& row = *page->Get<AchievementEpicHolder>();
+  row.SetAchImages(Picture::Load("ui/icons.svg#coin"), {});
+  EXPECT_FALSE(row.finishedImage->image);
+  row.SetAchImages({}, Picture::Load("ui/icons.svg#coin"));
+  EXPECT_TRUE(row.unfinishedImage->image && row.finishedImage->image);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/assets/template.h"
 #include "engine/assets/value.h"
+#include "platform/storage/files.h"
 #include "scene/reactions/reaction_controller.h"
 #include "support/game_test.h"
 
@@ -19,6 +20,12 @@ TEST_F(LevelSteps, CountOnceAndOnlyInTheirOrder) {
     counted += game.Holds("event details_World_3_2") ? reaction : "-";
   }
   EXPECT_EQ(counted, "-A-B");
+}
+
+TEST_F(LevelSteps, ALevelThatTheTunerHasNoNumberForLoadsAsInvalid) {
+  Play("level 26.1");
+  EXPECT_THAT(Files::Read(game.options.dataFolder / "reports/performance.jsonl").value(),
+              testing::HasSubstr(R"("loading_time","values":{"stage":1,"level":0,)"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "economy/wallet/economy_manager.h"
 #include "services/ads/ads_manager.h"
 #include "support/game_test.h"
+#include "ui/sound/sound_manager.h"
 
 namespace {
 
@@ -29,6 +30,15 @@ TEST_F(VideoRewards, AShopVideoPaysItsOwnItemUntilItsLimit) {
   Play("expect wallet 0 4 5 \n expect pref total_videos_watched 5 \n restart \n wait 4");
   EXPECT_FALSE(AdsManager::instance->IsRewardedVideoReady(ShopItemSkips));
   EXPECT_TRUE(AdsManager::instance->IsRewardedVideoReady(ShopItemHints));
+}
+
+TEST_F(VideoRewards, TheGameIsSilentUnderAnAd) {
+  ASSERT_TRUE(*SoundManager::musicOn);
+  AdsManager::instance->PlayVideoForItem({}, RemoveAdsForXHours);
+  Play("until shown RewardedAd \n wait 0.1");
+  EXPECT_FALSE(*SoundManager::musicOn);
+  Play("tap CloseAd \n wait 0.1");
+  EXPECT_TRUE(*SoundManager::musicOn);
 }
 
 TEST_F(VideoRewards, RemovingAdsLeavesTheVideos) {

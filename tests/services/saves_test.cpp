@@ -18,10 +18,12 @@ using Record = AndroidCloudSaveLoad::GoogleCloudPrefs;
 
 class Saves : public GameTest {
  protected:
-  void SetUp() override { Play("setting signIn accept \n level 3.2"); }
+  void SetUp() override { Play("setting signIn accept \n setting fail.ads true \n level 3.2"); }
 
   static int& Coins() { return EconomyManager::instance->inventory->coinsBalance; }
-  static SingleLevel::LevelState StateOf(int index) { return LevelOrder::instance->defaultLevels.at(index)->levelState; }
+  static SingleLevel::LevelState StateOf(int index) {
+    return LevelOrder::instance->defaultLevels.at(index)->levelState;
+  }
 
   /// One level further on, with other coins and no music.
   static Record LaterRecord() {
@@ -58,6 +60,29 @@ TEST_F(Saves, ABadSlotChangesNothingAndIsSetAsideBeforeItIsReplaced) {
   }
   SaveLoadController::instance->SaveGameToFileSlot(0, false);
   EXPECT_TRUE(Files::Exists(game.options.dataFolder / "playerInfo0.dat.damaged-1"));
+}
+
+TEST_F(Saves, AWellFormedRecordOfNonsenseLeavesTheGamePlayable) {
+  for (const char* state : {"Locked", "Active", "Completed", "FinalSkipped"}) {
+    SCOPED_TRACE(state);
+    Record record = AndroidCloudSaveLoad::instance->PrepareToSave();
+    std::ranges::fill(record.levelsState, state);
+    record.deviceId = record.timeOfSave = record.currentLevel = record.currentLanguage = "../\xff\xc3<b>";
+    record.inventoryJson = R"({"coinsBalance": -2147483648, "hintsBalance": 2147483647})";
+    Files::Write(SaveLoadController::SlotFile(0), WriteSaveRecord(record));
+    Play("restart \n until dialog MainMenu \n wait 2 \n tap SettingsGear \n wait 0.5 \n tap LoadFromSlot \n wait 0.5");
+    Play("tap Slot0 \n wait 4 \n expect not shown SaveLoader \n expect dialog MainMenu");
+  }
+}
+
+TEST_F(Saves, AStoreWithoutFilesStartsTheLevelsOnlyOnce) {
+  const Ref<EpicCloudSaveLoad> store = SceneObject::Create("Desktop")->Add<EpicCloudSaveLoad>();
+  store->SignInFailed();
+  Play("expect log SteamAfterLoad \n wait 3");
+  game.BeginGesture();
+  store->FileMissing();
+  store->Load();
+  Play("expect not log SteamAfterLoad");
 }
 
 TEST_F(Saves, AutosavesFollowOnlyASavedGameThatLoaded) {

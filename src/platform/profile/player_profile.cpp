@@ -23,8 +23,7 @@ void Advance(const AchievementCatalogue::Entry& achievement, int stepsDone) {
   if (stepsDone <= StepsDone(achievement) || StepsDone(achievement) == achievement.steps) return;
   Prefs::SetInt(StepsKey(achievement.id), std::min(stepsDone, achievement.steps));
   if (stepsDone < achievement.steps) return;
-  Platform::Get().device.ShowToast(ServiceCard::Translate("Achievement unlocked") + ": " +
-                                   achievement.Title());
+  Platform::Get().device.ShowToast(ServiceCard::Translate("Achievement unlocked") + ": " + achievement.Title());
 }
 
 }  // namespace
@@ -34,7 +33,8 @@ Request<> PlayerProfile::SignIn() {
   if (Prefs::Has(kAcceptedKey) || settings.signIn == SignInAnswer::Accept) return Do(kSignIn, [this] { Accept(); });
   if (settings.signIn == SignInAnswer::Decline) return Refuse<Done>(kSignIn, "the player declined");
 
-  const Request<> answer;
+  if (asking && !asking->IsDone()) return *asking;
+  const Request<> answer = asking.emplace();
   const auto card = ServiceCard::Open("profile/sign_in", [this, answer](const std::string& choice) {
     if (choice != "accept") return answer.Fail("the player declined");
     Accept();
@@ -76,6 +76,10 @@ Request<> PlayerProfile::Increment(const std::string& achievementId, int steps) 
     const auto& achievement = AchievementCatalogue::Shipped().At(achievementId);
     Advance(achievement, StepsDone(achievement) + std::min(steps, achievement.steps));
   });
+}
+
+Request<> PlayerProfile::RaiseSteps(const std::string& achievementId, int stepsDone) {
+  return Report([=] { Advance(AchievementCatalogue::Shipped().At(achievementId), stepsDone); });
 }
 
 bool PlayerProfile::IsUnlocked(const std::string& achievementId) {

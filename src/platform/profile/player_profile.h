@@ -1,6 +1,7 @@
 // The player's local game-services profile: signing in, achievements and the best score, with their screens.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/service.h"
@@ -24,6 +25,8 @@ class PlayerProfile : public Service {
   Request<> ReportProgress(const std::string& achievementId, double percent);
   /// It unlocks by itself at the steps that the catalogue gives it.
   Request<> Increment(const std::string& achievementId, int steps);
+  /// The same, by the total. Fewer steps than it has change nothing.
+  Request<> RaiseSteps(const std::string& achievementId, int stepsDone);
   static bool IsUnlocked(const std::string& achievementId);
   /// The leaderboard keeps the best.
   Request<> ReportScore(const std::string& leaderboardId, int score);
@@ -36,4 +39,6 @@ class PlayerProfile : public Service {
   void Accept();
 
   bool signedIn = false;
+  /// The answer of the latest sign-in card.
+  std::optional<Request<>> asking;
 };

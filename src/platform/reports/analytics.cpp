@@ -10,15 +10,18 @@ Analytics::Analytics(const Settings& settings, const std::filesystem::path& data
       social(dataFolder / "reports/social.jsonl") {}
 
 void Analytics::LogEvent(std::string_view name, const ReportValues& parameters) {
+  if (settings.Fails("analytics")) return;
   events.Add("event", name, parameters);
   Trace::Note("event", name);
 }
 
 void Analytics::SetUserProperty(std::string_view name, const std::string& value) {
-  events.Add("property", name, {{"value", value}});
+  if (!settings.Fails("analytics")) events.Add("property", name, {{"value", value}});
 }
 
-void Analytics::Breadcrumb(std::string_view text) { breadcrumbs.Add("breadcrumb", text); }
+void Analytics::Breadcrumb(std::string_view text) {
+  if (!settings.Fails("analytics")) breadcrumbs.Add("breadcrumb", text);
+}
 
 void Analytics::LogAttributionEvent(std::string_view name, const ReportValues& values) {
   attribution.Add("event", name, values);

@@ -2,7 +2,6 @@
 
 #include "economy/shop/wheel/spin_the_wheel_dialog.h"
 #include "economy/wallet/economy_manager.h"
-#include "ui/dialogs/screens/level_done_dialog.h"
 #include "engine/assets/describe.h"
 #include "platform/platform.h"
 #include "platform/storage/prefs.h"
@@ -10,6 +9,7 @@
 #include "services/ads/ad_unit_id.h"
 #include "services/analytics/event_logging_controller.h"
 #include "services/gameservices/game_services_controller.h"
+#include "ui/dialogs/screens/level_done_dialog.h"
 
 REGISTER_CLASS(AdsManager, Component);
 
@@ -33,12 +33,10 @@ const EventsByLocation kVideoStartEvents = {{Location::LevelEnd, "rw_double_rewa
                                             {Location::SpinAgain, "rw_spin_the_wheel_start"},
                                             {Location::ShopItemCoins, "rw_shop_start"},
                                             {Location::ShopItemHints, "rw_shop_hint_start"}};
-const EventsByLocation kVideoDoneEvents = {{Location::LevelEnd, "rw_double_reward_done"},
-                                           {Location::SpinAgain, "rw_spin_the_wheel_done"},
-                                           {Location::ShopItemCoins, "rw_shop_coins_done"},
-                                           {Location::ShopItemHints, "rw_shop_hint_done"},
-                                           {Location::NonWatchers, "rw_s_o_non_watchers_done"},
-                                           {Location::BckupRVOffer, "rw_in_app_backup_sp_o_rv_done"}};
+const EventsByLocation kVideoDoneEvents = {
+    {Location::LevelEnd, "rw_double_reward_done"},       {Location::SpinAgain, "rw_spin_the_wheel_done"},
+    {Location::ShopItemCoins, "rw_shop_coins_done"},     {Location::ShopItemHints, "rw_shop_hint_done"},
+    {Location::NonWatchers, "rw_s_o_non_watchers_done"}, {Location::BckupRVOffer, "rw_in_app_backup_sp_o_rv_done"}};
 
 void Send(std::initializer_list<const char*> events) {
   if (!EventLoggingController::instance) return;
@@ -54,7 +52,9 @@ void SendWithAttribution(const char* event) {
   if (EventLoggingController::instance) EventLoggingController::instance->LogAppsFlyer(event);
 }
 
-bool AreAdsRemoved(Location location) { return EconomyManager::instance && EconomyManager::instance->DidUserRemoveAds(location); }
+bool AreAdsRemoved(Location location) {
+  return EconomyManager::instance && EconomyManager::instance->DidUserRemoveAds(location);
+}
 
 void PayAnotherSpin() {
   const Ref<SpinTheWheelDialog> wheel = SpinTheWheelDialog::instance;
@@ -72,6 +72,10 @@ void AdsManager::Describe(ClassInfo<AdsManager>& info) {
   info.Field("adPlacements", &AdsManager::adPlacements)
       .Field("adUnits", &AdsManager::adUnits)
       .Operation("InitializeAds", &AdsManager::InitializeAds)
+      .Operation("LoadInterstitial", &AdsManager::LoadInterstitial)
+      .Operation("ShowInterstitial", &AdsManager::ShowInterstitial)
+      .Operation("ShowRewardedInterstitial", &AdsManager::ShowRewardedInterstitial)
+      .Operation("RequestAppOpen", &AdsManager::RequestAppOpen)
       .Operation("RequestVideo", &AdsManager::RequestVideo)
       .Operation("ShowBanner", &AdsManager::ShowBanner)
       .Operation("HideBanner", &AdsManager::HideBanner)
@@ -87,7 +91,8 @@ void AdsManager::InitializeAds() {
 Routine AdsManager::StartUp() {
   if (Constants::isDefaultLocation) {
     Platform::Get().defaultAds.Start().Then(this, [](const Request<>& start) {
-      Log::Info("Adapter: {} {}", Platform::Get().defaultAds.Name(), start.Succeeded() ? "is initialized." : "not ready.");
+      Log::Info("Adapter: {} {}", Platform::Get().defaultAds.Name(),
+                start.Succeeded() ? "is initialized." : "not ready.");
     });
   }
   co_await Seconds(kSecondsBeforeUnits);
@@ -133,7 +138,8 @@ void AdsManager::LoadInterstitial(Location location) {
   if (!initialized || Constants::tutorialActive) return;
   for (const Ref<Placement> placement : At(location)) {
     if (!placement->IsInterstitial() || !placement->CanShowAd()) continue;
-    const auto idle = std::ranges::find_if(placement->adUnitIds, [](Ref<AdUnitId> unit) { return !unit->HasAdReady(); });
+    const auto idle =
+        std::ranges::find_if(placement->adUnitIds, [](Ref<AdUnitId> unit) { return !unit->HasAdReady(); });
     if (idle != placement->adUnitIds.end()) (*idle)->LoadAd();
   }
 }

@@ -25,7 +25,7 @@ struct UserEarningsFloors {
   float user_floor_value;
   const char* event_name;
 };
-constexpr std::array<UserEarningsFloors, 6> kFloors = {
+constexpr std::array<UserEarningsFloors, 6> _userEarningsFloorList = {
     {{0.05f, "ltv_0005"}, {0.1f, "ltv_0010"}, {0.5f, "ltv_0050"}, {1, "ltv_0100"}, {5, "ltv_0500"}, {10, "ltv_1000"}}};
 
 float AddStored(const char* key, float amount) {
@@ -42,7 +42,7 @@ float TakeSincePrevious(const std::string& key) {
 }
 
 void ReportFloors(float total) {
-  for (const auto& [value, event] : kFloors) {
+  for (const auto& [value, event] : _userEarningsFloorList) {
     const std::string key = std::string("logFloorPrefsKeyPrefix_") + event;
     if (!(total > value) || Prefs::Has(key)) continue;
     if (EventLoggingController::instance) EventLoggingController::instance->LogEventForUserEarningsFloors(event);
@@ -98,7 +98,9 @@ float UserEarningsController::getUserAdsEarningsInUsDollarsForLevelComplete(int 
   return TakeSincePrevious(kAdsKey);
 }
 
-void UserEarningsController::ResetRevenueForCurrentSession() { currentSessionRevenue = currentSessionRevenueForAds = 0; }
+void UserEarningsController::ResetRevenueForCurrentSession() {
+  currentSessionRevenue = currentSessionRevenueForAds = 0;
+}
 
 void UserEarningsController::AddEarnings(float amount, bool isAd) {
   const Ref<EventLoggingController> analytics = EventLoggingController::instance;

@@ -23,6 +23,8 @@ void NeutralAgeScreenController::Describe(ClassInfo<NeutralAgeScreenController>&
       .Field("initialLerpTime", &NeutralAgeScreenController::initialLerpTime)
       .Field("startYear", &NeutralAgeScreenController::startYear)
       .Field("initilAge", &NeutralAgeScreenController::initilAge)
+      .Operation("ActivateScreen", &NeutralAgeScreenController::ActivateScreen)
+      .Operation("DeactivateScreen", &NeutralAgeScreenController::DeactivateScreen)
       .Operation("DownArrowPressed", &NeutralAgeScreenController::DownArrowPressed)
       .Operation("DownArrowReleased", &NeutralAgeScreenController::DownArrowReleased)
       .Operation("UpArrowPressed", &NeutralAgeScreenController::UpArrowPressed)
@@ -34,7 +36,8 @@ void NeutralAgeScreenController::Validate() {
 }
 
 void NeutralAgeScreenController::OnStart() {
-  endYear = static_cast<int>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(Clock::LocalNow())).year());
+  endYear =
+      static_cast<int>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(Clock::LocalNow())).year());
   yearRange = endYear - startYear + 2;
   currentIndex = initialIndex = endYear - startYear - initilAge;
   lerpTime = initialLerpTime;
@@ -73,9 +76,7 @@ void NeutralAgeScreenController::Turn(Arrow& arrow, int direction) {
   lerpTime += (kShortestLerpTime - lerpTime) * kSpeedUp;
   if (currentLerpTime >= lerpTime) {
     arrow.finishing = false;
-    Shift(direction);
-    if (arrow.held) WrappingRow(direction).SetActive(false);
-    return;
+    return Shift(direction);
   }
   for (int row = 0; row < RowCount(); ++row) {
     // Once for every row, so the step takes a fraction of `lerpTime`.
@@ -94,6 +95,7 @@ void NeutralAgeScreenController::Shift(int direction) {
   currentLerpTime = 0;
   currentIndex = Wrap(currentIndex + direction, yearRange);
   ShowEntries();
+  WrappingRow(direction).SetActive(false);
 }
 
 void NeutralAgeScreenController::ShowEntries() {

@@ -37,7 +37,8 @@ constexpr int kFirstFreeHintsLevel = 5, kLastFreeHintsLevel = 9;
 std::vector<int> DailyReminderHours(double hoursSinceFreeSpin) {
   if (hoursSinceFreeSpin < kLaterReminderHours) {
     const bool isFresh = hoursSinceFreeSpin < kFirstReminderHours;
-    const int first = RoundToInt((isFresh ? kFirstReminderHours : kLaterReminderHours) - std::max(hoursSinceFreeSpin, 0.0));
+    const int first =
+        RoundToInt((isFresh ? kFirstReminderHours : kLaterReminderHours) - std::max(hoursSinceFreeSpin, 0.0));
     return {first, first + kLaterReminderHours - (isFresh ? kFirstReminderHours : 0)};
   }
   std::vector<int> hours;
@@ -68,7 +69,10 @@ void NotificationsManager::Describe(ClassInfo<NotificationsManager>& info) {
       .Field("churnReward1", &NotificationsManager::churnReward1)
       .Field("churnReward2", &NotificationsManager::churnReward2)
       .Field("freeCoinsReward1", &NotificationsManager::freeCoinsReward1)
-      .Field("freeHintsReward1", &NotificationsManager::freeHintsReward1);
+      .Field("freeHintsReward1", &NotificationsManager::freeHintsReward1)
+      .Operation("CheckAndScheduleAllNotifications", &NotificationsManager::CheckAndScheduleAllNotifications)
+      .Operation("CancelNotifications", &NotificationsManager::CancelNotifications)
+      .Operation("RewardedNotificationClicked", &NotificationsManager::RewardedNotificationClicked);
 }
 
 void NotificationsManager::Validate() {

@@ -127,22 +127,29 @@ void CustomGoogleGameCenterController::IncrementAchievement(const std::string& a
   if (initialized) Profile().Increment(achId, steps);
 }
 
+void CustomGoogleGameCenterController::RaiseAchievement(const std::string& achId, int stepsDone) {
+  if (initialized) Profile().RaiseSteps(achId, stepsDone);
+}
+
 void CustomGoogleGameCenterController::ShowAchievements() {
-  ShowScreen([] { Profile().ShowAchievements(); });
+  Run(ShowScreen([] { Profile().ShowAchievements(); }));
 }
 
 void CustomGoogleGameCenterController::ShowLeaderBoard() {
-  ShowScreen([this] { Profile().ShowLeaderboard(gpgLeaderboardId); });
+  Run(ShowScreen([this] { Profile().ShowLeaderboard(gpgLeaderboardId); }));
 }
 
-void CustomGoogleGameCenterController::ShowScreen(std::function<void()> show) {
+Routine CustomGoogleGameCenterController::ShowScreen(std::function<void()> show) {
   if (!initialized) Initialize();
-  if (isLoggedIn) return show();
-  Profile().SignIn().Then(this, [this, show](const Request<>& signIn) {
-    if (!signIn.Succeeded()) return;
-    SignedIn();
-    show();
-  });
+  if (!isLoggedIn) {
+    const Request<> signIn = Profile().SignIn();
+    co_await signIn;
+    if (!signIn.Succeeded()) co_return;
+    if (!isLoggedIn) SignedIn();
+    // By then the service has taken what the sign-in reported.
+    co_await NextFrame();
+  }
+  show();
 }
 
 void CustomGoogleGameCenterController::SaveToCloud(const std::string& filename) {

@@ -28,6 +28,7 @@ class CustomGoogleGameCenterController : public Component {
   void PublishScoreToLeaderboard(int score);
   void UnlockAchievement(const std::string& achId);
   void IncrementAchievement(const std::string& achId, int steps);
+  void RaiseAchievement(const std::string& achId, int stepsDone);
 
   void ShowAchievements();
   void ShowLeaderBoard();
@@ -44,7 +45,7 @@ class CustomGoogleGameCenterController : public Component {
   Routine Authenticate(std::function<void()> afterwards);
   Routine PollForLateSignIn();
   void SignedIn();
-  void ShowScreen(std::function<void()> show);
+  Routine ShowScreen(std::function<void()> show);
   Routine Save(std::string name);
   Routine Load();
   Routine Apply(std::string name);

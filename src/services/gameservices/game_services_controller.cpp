@@ -22,6 +22,7 @@ void GameServicesController::Describe(ClassInfo<GameServicesController>& info) {
       .Operation("ShowLeaderboard", &GameServicesController::ShowLeaderboard)
       .Operation("LoadGameProgress", &GameServicesController::LoadGameProgress)
       .Operation("SaveGameProgress", &GameServicesController::SaveGameProgress)
+      .Operation("AutoSave", &GameServicesController::AutoSave)
       .Operation("UpdateAchivements", &GameServicesController::UpdateAchivements)
       .Operation("ResetAllAchievements", &GameServicesController::ResetAllAchievements)
       .Operation("FixSteamStats", &GameServicesController::FixSteamStats);
@@ -32,6 +33,8 @@ void GameServicesController::Initialize() {
 }
 
 void GameServicesController::SuccessfulLogIn() {
+  // The tutorial is played before the first sign-in, and a finished achievement sends no more steps to make up for it.
+  for (const Ref<SingleAchievement> achievement : achievements) achievement->CatchUp();
   if (Prefs::Has("TutorialCompleted")) TutorialCompleted();
   if (FirebaseCustomController::instance) FirebaseCustomController::instance->LiveOpsPlayerLoggedIn();
 }

@@ -55,6 +55,11 @@ void SingleAchievement::UpdateAchivement() {
   Store();
 }
 
+void SingleAchievement::CatchUp() const {
+  CustomGoogleGameCenterController& service = *CustomGoogleGameCenterController::instance;
+  achievementDone ? service.UnlockAchievement(googleAchId) : service.RaiseAchievement(googleAchId, stepsCompleted);
+}
+
 void SingleAchievement::ResetAchievement() {
   achievementDone = false;
   stepsCompleted = 0;

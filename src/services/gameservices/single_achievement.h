@@ -57,6 +57,8 @@ class SingleAchievement : public Asset {
   void UnlockAchievement();
   /// Reports it again if it is done.
   void UpdateAchivement();
+  /// Gives the service the progress that was made while nobody was signed in.
+  void CatchUp() const;
   void ResetAchievement();
   // For stores that show partial progress; the connected one counts steps itself.
   void SetAchievementProgress(float /*progress*/) {}

@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kVibrationKey = "VibrationOn";
 constexpr const char* kStoryDisabledKey = "storyDialogsDisabled";
-constexpr std::array kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array monthsText = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
 
 const char* OrdinalSuffix(int day) {
   constexpr std::array kByLastDigit = {"th", "st", "nd", "rd"};
@@ -43,8 +43,9 @@ Nrbf::Layout AndroidCloudSaveLoad::GoogleCloudPrefs::Layout() {
 }
 
 std::string AndroidCloudSaveLoad::GetFormatedTime() {
-  const std::tm now = fmt::gmtime(std::chrono::floor<std::chrono::seconds>(Clock::LocalNow()).time_since_epoch().count());
-  return fmt::format("{} {}{}, {:%Y @ %T}", kMonths.at(now.tm_mon), now.tm_mday, OrdinalSuffix(now.tm_mday), now);
+  const std::tm now =
+      fmt::gmtime(std::chrono::floor<std::chrono::seconds>(Clock::LocalNow()).time_since_epoch().count());
+  return fmt::format("{} {}{}, {:%Y @ %T}", monthsText.at(now.tm_mon), now.tm_mday, OrdinalSuffix(now.tm_mday), now);
 }
 
 AndroidCloudSaveLoad::GoogleCloudPrefs AndroidCloudSaveLoad::PrepareToSave() const {
