@@ -9,7 +9,6 @@ Application::Application(const Options& options) : engine(options.contentFolder)
   if (!Content::Exists("layers.json")) throw std::runtime_error("No game content in " + options.contentFolder.string());
   platform =
       std::make_unique<Platform>(options.dataFolder, kVersion, options.onDesktop ? Desktop::Present : Desktop::Absent);
-  Log::OpenFile(options.dataFolder / "log.txt");
   if (options.firstScene.empty()) return;
   platform->notifications.OfferDue([scene = options.firstScene] { Scene::Load(scene); });
   Step();
@@ -21,7 +20,6 @@ Application::~Application() {
   platform->network.Abandon();
   engine.Close();
   platform.reset();
-  Log::CloseFile();
 }
 
 void Application::Step() {

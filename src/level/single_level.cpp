@@ -40,15 +40,16 @@ struct Run {
   int value;
 };
 
-constexpr Run kZeroPointTimes[] = {{0, 80},   {1, 100},  {4, 120},   {6, 140},   {7, 150},   {8, 170},   {9, 190},   {12, 150},
-                                   {16, 200}, {20, 250}, {25, 300},  {31, 350},  {38, 400},  {48, 450},  {58, 500},  {68, 550},
-                                   {79, 600}, {88, 650}, {98, 700},  {108, 750}, {118, 800}, {128, 850}, {138, 900}, {149, 1000}};
-constexpr Run kMaxPoints[] = {
-    {0, 100},    {1, 110},    {3, 120},    {4, 150},    {6, 160},    {7, 170},    {8, 180},    {10, 200},
-    {13, 230},   {16, 250},   {19, 280},   {22, 320},   {25, 360},   {28, 400},   {32, 450},   {36, 500},
-    {40, 550},   {44, 600},   {48, 650},   {52, 700},   {56, 750},   {60, 800},   {64, 850},   {68, 900},
-    {74, 1000},  {79, 1100},  {84, 1200},  {89, 1300},  {94, 1400},  {99, 1500},  {104, 1600}, {109, 1700},
-    {114, 1800}, {119, 1900}, {124, 2000}, {130, 2200}, {136, 2400}, {142, 2600}, {148, 2800}, {149, 3000}};
+constexpr Run kZeroPointTimes[] = {{0, 80},   {1, 100},   {4, 120},   {6, 140},   {7, 150},   {8, 170},
+                                   {9, 190},  {12, 150},  {16, 200},  {20, 250},  {25, 300},  {31, 350},
+                                   {38, 400}, {48, 450},  {58, 500},  {68, 550},  {79, 600},  {88, 650},
+                                   {98, 700}, {108, 750}, {118, 800}, {128, 850}, {138, 900}, {149, 1000}};
+constexpr Run kMaxPoints[] = {{0, 100},    {1, 110},    {3, 120},    {4, 150},    {6, 160},    {7, 170},    {8, 180},
+                              {10, 200},   {13, 230},   {16, 250},   {19, 280},   {22, 320},   {25, 360},   {28, 400},
+                              {32, 450},   {36, 500},   {40, 550},   {44, 600},   {48, 650},   {52, 700},   {56, 750},
+                              {60, 800},   {64, 850},   {68, 900},   {74, 1000},  {79, 1100},  {84, 1200},  {89, 1300},
+                              {94, 1400},  {99, 1500},  {104, 1600}, {109, 1700}, {114, 1800}, {119, 1900}, {124, 2000},
+                              {130, 2200}, {136, 2400}, {142, 2600}, {148, 2800}, {149, 3000}};
 
 std::vector<int> TableOf(std::span<const Run> runs) {
   std::vector<int> table;
@@ -56,9 +57,15 @@ std::vector<int> TableOf(std::span<const Run> runs) {
   return table;
 }
 
+template <class State>
+State StoredState(const std::string& key, State fallback) {
+  const std::optional<State> stored = ParseEnum<State>(Prefs::GetString(key));
+  if (!stored && Prefs::Has(key)) Log::Error("The preference {} does not hold a state; it counts as absent", key);
+  return stored.value_or(fallback);
+}
+
 void AwardPoints(int points) {
-  const int total = Prefs::GetInt(kScoreKey) + points;
-  Prefs::SetInt(kScoreKey, total);
+  const int total = Prefs::Add(kScoreKey, points);
   LevelDoneDialog::currentPoints = points;
   GameServicesController::instance->SendScoreToLeaderboard(total);
 }
@@ -121,9 +128,7 @@ std::string SingleLevel::GetLevelUniqueNameDirectly() const { return EnumName(le
 
 void SingleLevel::SaveLevelState() const { Prefs::SetString(StateKey(), EnumName(levelState)); }
 
-void SingleLevel::LoadLevelState() {
-  levelState = ParseEnum<LevelState>(Prefs::GetString(StateKey())).value_or(levelState);
-}
+void SingleLevel::LoadLevelState() { levelState = StoredState(StateKey(), levelState); }
 
 void SingleLevel::ClearLevelsState() const { Prefs::Delete(StateKey()); }
 
@@ -134,9 +139,7 @@ void SingleLevel::SetDownloadState(DownloadState state) {
 
 void SingleLevel::SaveDownloadState() const { Prefs::SetString(DownloadStateKey(), EnumName(downloadState)); }
 
-void SingleLevel::LoadDownloadState() {
-  downloadState = ParseEnum<DownloadState>(Prefs::GetString(DownloadStateKey())).value_or(downloadState);
-}
+void SingleLevel::LoadDownloadState() { downloadState = StoredState(DownloadStateKey(), downloadState); }
 
 void SingleLevel::ClearDownloadState() const { Prefs::Delete(DownloadStateKey()); }
 

@@ -60,6 +60,7 @@ class Process {
     kill(id, SIGTERM);
     return Wait();
   }
+  void Kill() const { kill(id, SIGKILL); }
 
  private:
   pid_t id = 0;

@@ -1,10 +1,11 @@
-// `monkey SECONDS`: seeded random taps, drags, zooms and back keys, mostly on things that can be hit.
+// `monkey SECONDS [SEED]`: seeded random taps, drags, zooms and back keys, mostly on things that can be hit.
 #include "engine/core/camera.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics.h"
 #include "engine/widgets/controls/button.h"
 #include "playtest/script.h"
 #include "playtest/widget_targets.h"
+#include "ui/dialogs/ui_manager.h"
 
 namespace {
 
@@ -37,12 +38,15 @@ class Monkey {
   Vec2 Somewhere() {
     const int roll = random.Range(0, 10);
     std::vector<Vec2> points;
-    if (roll < 7) points = ColliderPoints();
-    if (roll == 7 || (roll < 7 && points.empty())) points = ButtonPoints();
+    // Behind a dialog only its shield can be hit.
+    if (roll < 7 && IsInTheRoom()) points = ColliderPoints();
+    if (roll < 8 && points.empty()) points = ButtonPoints();
     std::erase_if(points, [](Vec2 point) { return !Rect::Between({}, Screen::Size()).Contains(point); });
     return points.empty() ? Screen::Size() * Vec2(random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f))
                           : random.Pick(points);
   }
+
+  static bool IsInTheRoom() { return !UIManager::instance || UIManager::instance->IsGameplayOnlyActive(); }
 
   /// Only those that nothing else covers.
   static std::vector<Vec2> ColliderPoints() {
@@ -70,6 +74,6 @@ class Monkey {
 }  // namespace
 
 PLAY_LINE(monkey) {
-  Monkey monkey(driver, driver.options.seed * 1'000'003 + Clock::Frame());
+  Monkey monkey(driver, static_cast<uint64_t>(words.NumberOr(1, driver.options.seed)) * 1'000'003 + Clock::Frame());
   for (const double end = Clock::Real() + words.Number(0); Clock::Real() < end && !Scene::WantsToQuit();) monkey.Act();
 }

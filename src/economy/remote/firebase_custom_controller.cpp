@@ -50,15 +50,22 @@ void LoadWallet() {
   EconomyManager::refreshInventory.Raise();
 }
 
+bool IsLevelList(const std::string& json, std::string_view key) {
+  if (LevelOrder::LevelsOrderList().LoadFromJson(json)) return true;
+  Log::Error("The remote value {} is no list of levels; it is ignored", key);
+  return false;
+}
+
 /// The order is taken once and for all, so that a player's levels never shift under them; the blacklist always.
 void ApplyLevelOrder() {
   if (const std::string blacklist = Config().GetString(Constants::LevelsBlackListRemoteKey); !blacklist.empty()) {
     Log::Info("blackListJson: {}", blacklist);
-    Prefs::SetString(Constants::defaultLevelBlackList, blacklist);
+    if (IsLevelList(blacklist, Constants::LevelsBlackListRemoteKey))
+      Prefs::SetString(Constants::defaultLevelBlackList, blacklist);
   }
   if (Prefs::Has(Constants::levelOrderFetchedVersion)) return;
   const std::string order = Config().GetString(Constants::LevelsOrderRemoteKey);
-  if (order.empty() || !LevelOrder::LevelsOrderList().LoadFromJson(order)) {
+  if (order.empty() || !IsLevelList(order, Constants::LevelsOrderRemoteKey)) {
     return LevelOrder::instance->FetchLevelOrderFailed();
   }
   Prefs::Claim(Constants::levelOrderFetchedVersion);

@@ -27,8 +27,6 @@ constexpr const char* kEventPuzzleSkipsKey = "number_Of_Minigame_Skips_During_Li
 constexpr int kPlainLevelCoins = 30;
 constexpr int kDoubledLevelCoins = 60;
 
-void CountOne(const char* key) { Prefs::SetInt(key, Prefs::GetInt(key) + 1); }
-
 std::optional<Location> VideoPlacementFor(ItemType type) {
   switch (type) {
     case ItemType::Coins:
@@ -181,21 +179,21 @@ void EconomyManager::SpendHint() {
   if (!inventory->TryToSpendHints(1)) return;
   if (GameServicesController::instance) GameServicesController::instance->HintUsed();
   ++numberOfHintsOnLevel;
-  CountOne(kEventHintsKey);
+  Prefs::Add(kEventHintsKey, 1);
   CheckInventoryForZeroLogs();
 }
 
 void EconomyManager::SpendSkip() { SpendSkipOn(numberOfSkipsOnLevel); }
 
 void EconomyManager::SpendSkipMG() {
-  if (SpendSkipOn(numberOfMGOnLevel)) CountOne(kEventPuzzleSkipsKey);
+  if (SpendSkipOn(numberOfMGOnLevel)) Prefs::Add(kEventPuzzleSkipsKey, 1);
 }
 
 bool EconomyManager::SpendSkipOn(int& levelCount) {
   if (!inventory->TryToSpendSkips(1)) return false;
   if (GameServicesController::instance) GameServicesController::instance->SkipUsed();
   ++levelCount;
-  CountOne(kEventSkipsKey);
+  Prefs::Add(kEventSkipsKey, 1);
   CheckInventoryForZeroLogs();
   return true;
 }

@@ -8,4 +8,6 @@ void RemoteAsset::Describe(ClassInfo<RemoteAsset>& info) { info.Field("remoteCon
 
 std::string RemoteAsset::GetJson() const { return WriteJson(*this); }
 
-void RemoteAsset::LoadFromJson(const std::string& json) { ReadJson(*this, json); }
+void RemoteAsset::LoadFromJson(const std::string& json) {
+  if (!ReadJson(*this, json)) Log::Error("The remote value {} is ignored", remoteConfigId);
+}

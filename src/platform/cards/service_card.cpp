@@ -30,6 +30,17 @@ Ref<SceneObject> Tray() {
   return overlay->Find("Cards");
 }
 
+std::string LookUp(const std::string& text) {
+  const std::shared_ptr<const Value> rows = Content::Source(kTextsFile);
+  const Value* row = rows->Find(text);
+  for (const Value& other : rows->Members()) {
+    if (!row && other.AsList().at(0).String() == text) row = &other;
+  }
+  if (!row) return text;
+  const auto language = std::ranges::find(kLanguages, Platform::Get().device.LanguageCode());
+  return row->AsList().at(language == kLanguages.end() ? 0 : language - kLanguages.begin()).String();
+}
+
 /// Closes the card that it is on.
 class CardButton : public Button {
  public:
@@ -93,14 +104,12 @@ bool ServiceCard::OpenPage(const std::string& name) {
 }
 
 std::string ServiceCard::Translate(const std::string& text) {
-  const std::shared_ptr<const Value> rows = Content::Source(kTextsFile);
-  const Value* row = rows->Find(text);
-  for (const Value& other : rows->Members()) {
-    if (!row && other.AsList().at(0).String() == text) row = &other;
+  try {
+    return LookUp(text);
+  } catch (const std::exception& error) {
+    Log::Error("{} has no usable row for \"{}\": {}", kTextsFile, text, error.what());
+    return text;
   }
-  if (!row) return text;
-  const auto language = std::ranges::find(kLanguages, Platform::Get().device.LanguageCode());
-  return row->AsList().at(language == kLanguages.end() ? 0 : language - kLanguages.begin()).String();
 }
 
 void ServiceCard::OnEnable() {

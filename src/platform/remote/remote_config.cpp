@@ -1,6 +1,7 @@
 #include "platform/remote/remote_config.h"
 
 #include "engine/assets/content.h"
+#include "engine/core/log.h"
 #include "platform/network/http.h"
 #include "platform/network/network.h"
 #include "platform/storage/files.h"
@@ -75,5 +76,9 @@ std::string RemoteConfig::GetString(std::string_view key) const {
 
 bool RemoteConfig::GetBool(std::string_view key) const {
   const std::string value = GetString(key);
-  return value == "true" || value == "True" || value == "1";
+  if (value == "true" || value == "True" || value == "1") return true;
+  if (value.empty() || value == "false" || value == "False" || value == "0") return false;
+  Log::Error("The remote value {} is neither true nor false; its default is used", key);
+  const auto fallback = defaults.find(key);
+  return fallback != defaults.end() && fallback->second == "true";
 }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 namespace fs = std::filesystem;
 
 fs::path DataFolder::DefaultPath() {
@@ -28,8 +30,11 @@ DataFolder::DataFolder(const fs::path& path) : path(fs::absolute(path)) {
     close(lock);
     throw std::runtime_error("Marrowby is already running on " + this->path.string());
   }
+  // Before anything in the folder is read, so that the log tells what could not be.
+  Log::OpenFile(this->path / "log.txt");
 }
 
 DataFolder::~DataFolder() {
+  Log::CloseFile();
   if (lock >= 0) close(lock);
 }

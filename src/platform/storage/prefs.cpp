@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "engine/core/log.h"
+#include "engine/core/static.h"
 #include "platform/platform.h"
 
 namespace {
@@ -12,11 +14,19 @@ namespace {
 constexpr guchar kStringArrayTag = 3;
 constexpr char kArraySeparator = '|';
 
+/// Some keys are read in every frame.
+Static<std::set<std::string>> reportedKeys;
+
 PreferenceStore& Store() { return Platform::Get().preferences; }
 
 template <class T>
 const T* Find(std::string_view key) {
-  return std::get_if<T>(Store().Find(key));
+  const PreferenceStore::Entry* entry = Store().Find(key);
+  const T* value = std::get_if<T>(entry);
+  if (entry && !value && reportedKeys.emplace(key).second) {
+    Log::Error("The preference {} holds a value of another type; it is ignored", key);
+  }
+  return value;
 }
 
 }  // namespace

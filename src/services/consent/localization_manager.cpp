@@ -17,6 +17,16 @@ constexpr int kLanguageCount = static_cast<int>(Language::nl);
 
 std::string FileOf(Language language) { return fmt::format("GdprLocalizations/{}.xml", EnumName(language)); }
 
+/// Empty when the file cannot be read.
+std::vector<std::string> TextsOf(Language language) {
+  try {
+    return XmlStrings::Load(Content::Exists(FileOf(language)) ? FileOf(language) : FileOf(Language::en)).texts;
+  } catch (const ContentError& error) {
+    Log::Error("A language file is ignored: {}", error.what());
+    return {};
+  }
+}
+
 }  // namespace
 
 void LocalizationManager::Describe(ClassInfo<LocalizationManager>& info) {
@@ -46,12 +56,12 @@ void LocalizationManager::TestLanguage(int step) {
   Log::Error("Test localization invoked for ---> {}", EnumName(*_SystemDeviceLang));
 }
 
-const std::string& LocalizationManager::ReturnLocalizedText(int index) {
-  if (!strings) {
-    const std::string file = FileOf(deviceLanguageLocalization());
-    strings = XmlStrings::Load(Content::Exists(file) ? file : FileOf(Language::en)).texts;
-  }
-  return strings->at(index);
+std::string LocalizationManager::ReturnLocalizedText(int index) {
+  if (!strings) strings = TextsOf(deviceLanguageLocalization());
+  if (index < std::ssize(*strings)) return strings->at(index);
+  Log::Error("{} has no text {}; the English one is used", FileOf(deviceLanguageLocalization()), index);
+  const std::vector<std::string> english = TextsOf(Language::en);
+  return index < std::ssize(english) ? english.at(index) : "";
 }
 
 Ref<Font> LocalizationManager::ReturnAppropriateFont() const {

@@ -27,7 +27,7 @@ class LocalizationManager : public Component {
   /// Z and X step through the languages, for checking the translations.
   void OnFrame() override;
 
-  const std::string& ReturnLocalizedText(int index);
+  std::string ReturnLocalizedText(int index);
   Ref<Font> ReturnAppropriateFont() const;
   void InvalidateXmlNode() { strings.reset(); }
   void SetupLocalization();

@@ -24,43 +24,62 @@ struct Tables {
   /// One for each row.
   std::vector<std::unique_ptr<ScriptableText>> texts;
   std::map<std::string, ScriptableText*, std::less<>> byKey;
+  /// Any key under these may have been lost with its file.
+  std::vector<std::string> damagedTopics;
 };
 Static<Tables> tables;
 
 bool IsTable(std::string_view path) { return path.starts_with(kFolder) && path.ends_with(kExtension); }
 
-/// A line that is missing stays empty.
-std::vector<TextRow> ReadTable(const std::string& path) {
-  const std::string topic = path.substr(kFolder.size(), path.size() - kFolder.size() - kExtension.size());
-  const auto table = Content::Source(path);
+std::string TopicOf(const std::string& path) {
+  return path.substr(kFolder.size(), path.size() - kFolder.size() - kExtension.size()) + ".";
+}
+
+/// A line that is missing stays empty. What cannot be read is left out and added to `errors`.
+std::vector<TextRow> ReadTable(const std::string& path, std::vector<std::string>& errors) {
+  const auto attempt = [&](const std::string& place, auto read) {
+    try {
+      ContentError::At(place, read);
+    } catch (const ContentError& error) {
+      errors.emplace_back(error.what());
+    }
+  };
   std::vector<TextRow> rows;
-  for (const std::string& name : ContentError::At(path, [&] { return table->Keys(); })) {
-    TextRow& row = rows.emplace_back(TextRow{topic + "." + name});
-    ContentError::At(path + ": " + name, [&] {
-      const std::vector<Value>& lines = table->At(name).AsList();
-      if (lines.size() > row.lines.size()) table->At(name).Refuse("English, Spanish, Japanese and Arabic");
-      std::ranges::transform(lines, row.lines.begin(), &Value::String);
-    });
-  }
+  attempt(path, [&] {
+    const auto table = Content::Source(path);
+    for (const std::string& name : table->Keys()) {
+      TextRow& row = rows.emplace_back(TextRow{TopicOf(path) + name});
+      attempt(path + ": " + name, [&] {
+        const std::vector<Value>& lines = table->At(name).AsList();
+        if (lines.size() > row.lines.size()) table->At(name).Refuse("English, Spanish, Japanese and Arabic");
+        std::ranges::transform(lines, row.lines.begin(), &Value::String);
+      });
+    }
+  });
   return rows;
 }
 
 [[maybe_unused]] const bool kCheckAdded = AddContentCheck(std::string(kExtension), TextTables::Check);
 
+/// A text with no English shows its key.
+ScriptableText* Add(TextRow row) {
+  if (row.lines.front().empty()) row.lines.front() = row.key;
+  auto text = std::make_unique<ScriptableText>();
+  text->name = row.key;
+  text->SetData(static_cast<int>(tables.texts.size()), row.lines.front());
+  tables.rows.push_back(row);
+  return tables.byKey[row.key] = tables.texts.emplace_back(std::move(text)).get();
+}
+
 const Tables& Loaded() {
-  if (tables.wereRead) return tables;
-  std::vector<TextRow> rows;
+  if (std::exchange(tables.wereRead, true)) return tables;
   for (const std::string& path : Content::Files()) {
-    if (IsTable(path)) std::ranges::move(ReadTable(path), std::back_inserter(rows));
+    if (!IsTable(path)) continue;
+    std::vector<std::string> errors;
+    for (TextRow& row : ReadTable(path, errors)) Add(std::move(row));
+    for (const std::string& error : errors) Log::Tell("Texts are ignored: " + error);
+    if (!errors.empty()) tables.damagedTopics.push_back(TopicOf(path));
   }
-  for (const TextRow& row : rows) {
-    auto text = std::make_unique<ScriptableText>();
-    text->name = row.key;
-    text->SetData(static_cast<int>(tables.texts.size()), row.lines.front());
-    tables.byKey[row.key] = tables.texts.emplace_back(std::move(text)).get();
-  }
-  tables.rows = std::move(rows);
-  tables.wereRead = true;
   return tables;
 }
 
@@ -75,6 +94,9 @@ std::vector<Ref<ScriptableText>> TextTables::Texts() {
 Ref<ScriptableText> TextTables::Named(std::string_view key) {
   const auto& byKey = Loaded().byKey;
   if (const auto found = byKey.find(key); found != byKey.end()) return found->second;
+  for (const std::string& topic : tables.damagedTopics) {
+    if (key.starts_with(topic)) return Add({std::string(key)});
+  }
   std::vector<std::string> known;
   for (const TextRow& row : Loaded().rows) known.push_back(row.key);
   throw ContentError::Unknown("there is no text", key, known);
@@ -92,7 +114,7 @@ std::optional<std::vector<std::string>> TextTables::Column(std::string_view lang
 void TextTables::Check(const std::string& path) {
   if (!IsTable(path)) return;
   std::vector<std::string> gaps;
-  for (const TextRow& row : ReadTable(path)) {
+  for (const TextRow& row : ReadTable(path, gaps)) {
     const auto hasPlaceholder = [&](size_t column) {
       return row.lines[column].find(kPlaceholder) != std::string::npos;
     };

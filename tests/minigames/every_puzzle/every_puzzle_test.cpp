@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "app/build_info.h"
 #include "level/zones/zoom_zone_controller.h"
 #include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/framework/mini_game_input_controller.h"
@@ -11,27 +10,14 @@
 #include "playtest/level_play.h"
 #include "scene/input/input_manager.h"
 #include "support/game_test.h"
+#include "support/walkthroughs.h"
 #include "ui/dialogs/ui_manager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 /// In a walkthrough that is timed to the frame, or whose moves closing rightly takes back.
 constexpr std::string_view kUninterruptible = "# Not to be interrupted";
 constexpr int kMovesToInterrupt = 3;
-
-/// Leaves the walkthrough. It is no std::exception, which the script would report as its own failure.
-struct Arrived {};
-
-std::vector<std::string> LevelNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(fs::path(kSourceFolder) / "content/levels")) {
-    if (entry.is_directory()) names.push_back(entry.path().filename());
-  }
-  std::ranges::sort(names);
-  return names;
-}
 
 Ref<MinigameObject> OpenPuzzle() {
   const Ref<MinigameObject> puzzle = Puzzle::Current();
@@ -41,7 +27,7 @@ Ref<MinigameObject> OpenPuzzle() {
 
 class EveryPuzzleTest : public testing::TestWithParam<std::string> {
  protected:
-  static fs::path Walkthrough() { return fs::path(kSourceFolder) / "tests/walkthroughs" / (GetParam() + ".play"); }
+  static std::filesystem::path Walkthrough() { return WalkthroughOf(GetParam()); }
 
   static bool IsUninterruptible() {
     std::ifstream script(Walkthrough());
@@ -140,10 +126,6 @@ TEST_P(EveryPuzzleTest, ClosingInMidMoveLeavesItPlayable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryPuzzleTest, testing::ValuesIn(LevelNames()), [](const auto& level) {
-  std::string name = level.param;
-  std::ranges::replace(name, '.', '_');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Levels, EveryPuzzleTest, testing::ValuesIn(LevelNames()), TestNameOfLevel);
 
 }  // namespace
