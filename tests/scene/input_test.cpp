@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include "engine/assets/describe.h"
+#include "engine/physics/collider.h"
 #include "level/zones/zoom_zone_controller.h"
 #include "minigames/framework/mini_game_input_controller.h"
 #include "minigames/framework/minigame_controller.h"
@@ -156,6 +157,11 @@ TEST_F(RoomTest, OnAScreenWiderThanTheBackdropZonesAndMovesStayCentred) {
   game.options.width = 2400;
   Enter(
       {.things = Thing("Spot", {4, 0, 0}, R"("ZoomZoneClickObject": { "zoomZoneId": "Box" })"), .zones = Zone("Box")});
+  // The usual backdrop just fills the widest view that the camera allows.
+  const Ref<BoxCollider> narrowBackdrop = SceneObject::Create("NarrowBackdrop")->Add<BoxCollider>();
+  narrowBackdrop->size = {24, 12.4f};
+  narrowBackdrop->SetEnabled(false);
+  CameraMoveController::instance->SetupCameraForBackground(narrowBackdrop);
   EXPECT_TRUE(Shown("LeftFill") && Shown("RightFill"));
   CameraMoveController::instance->MoveCameraToPosition({9, 0, 0}, false);
   game.Wait(1);

@@ -30,7 +30,11 @@ void LoadingPanel::Describe(ClassInfo<LoadingPanel>& info) {
   info.Operation("ContinueButtonClicked", &LoadingPanel::ContinueButtonClicked);
 }
 
-void LoadingPanel::OnStart() { loadingBookAnimator->object->SetActive(true); }
+void LoadingPanel::OnStart() {
+  loadingBookAnimator->object->SetActive(true);
+  // The game starts behind this page without a `ShowLoading`, and the book's tabs would answer through it.
+  if (loadingShown && sideMenuBlockCollider) sideMenuBlockCollider->SetActive(true);
+}
 
 void LoadingPanel::ShowLoading() {
   Log::Error("LEVEL STARTED LOADING SHOWN");
