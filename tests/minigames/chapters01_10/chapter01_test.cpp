@@ -1,20 +1,13 @@
 // The rules of the temple's puzzles that their walkthroughs do not show.
 #include "engine/render/line_renderer.h"
 #include "minigames/chapters01_10/chapter01/color_puzzle.h"
+#include "puzzle_ending_test.h"
 #include "scene/input/input_manager.h"
-#include "scene/interactables/zoom_zone_click_object.h"
-#include "support/game_test.h"
 
 namespace {
 
-class TempleTest : public GameTest {
+class TempleTest : public PuzzleEndingTest {
  protected:
-  /// Goes straight to the puzzle, past whatever bars it in the room.
-  void Open(const std::string& level, const std::string& zone) {
-    Play("level " + level);
-    The<ZoomZoneClickObject>("Zones/" + zone)->ForceOpenZoomZone();
-    Play("ready \n wait 0.5");
-  }
   static Vec3 PlaceOf(std::string_view name) { return Driver::Object(name)->Position(); }
   static bool Near(Vec3 a, Vec3 b) { return Distance(a, b) < 0.001f; }
 };
@@ -86,6 +79,14 @@ TEST_F(TempleTest, TheFountainCannotBeClosedWhileItCelebratesButAPressEndsThat) 
   Play("press Frieze \n release \n expect not shown FountainGame");
 }
 
+TEST_F(TempleTest, WithoutItsAnimationATileTurnsTheOtherWayAtOnce) {
+  Open("1.2", "Fountain");
+  The<ColorPuzzle1_2>("FountainGame")->animateRotation = false;
+  const float before = Driver::Object("Tile0")->Angle();
+  Play("tap Tile0 \n expect not log CheckColors");
+  EXPECT_NEAR(AngleDelta(before, Driver::Object("Tile0")->Angle()), 90, 0.001);
+}
+
 TEST(Permutations, ComeInTheOrderOfTheList) {
   using Lists = std::vector<std::vector<int>>;
   EXPECT_EQ(ColorPuzzle1_2::GetPermutations<int>({3, 1, 2}, 2),
@@ -95,7 +96,6 @@ TEST(Permutations, ComeInTheOrderOfTheList) {
 
 TEST_F(TempleTest, AGearSnapsSwapsOrGoesBack) {
   for (const int width : {1280, 960}) {
-    game.Quit();
     game.options.width = width;
     Open("1.4", "Gears");
     const Vec3 driver = PlaceOf("Driver"), home = PlaceOf("Gear0");

@@ -1,18 +1,10 @@
 // The rules of the snail house's puzzles that their walkthroughs do not show.
-#include "scene/input/input_manager.h"
-#include "scene/interactables/zoom_zone_click_object.h"
-#include "support/game_test.h"
+#include "puzzle_ending_test.h"
 
 namespace {
 
-class SnailHouseTest : public GameTest {
+class SnailHouseTest : public PuzzleEndingTest {
  protected:
-  /// Goes straight to the puzzle, past whatever bars it in the room.
-  void Open(const std::string& level, const std::string& zone) {
-    Play("level " + level);
-    The<ZoomZoneClickObject>("Zones/" + zone)->ForceOpenZoomZone();
-    Play("ready \n wait 0.5");
-  }
   void ExpectEmpty(int slot) {
     Play(fmt::format("expect field PanesGame PuzzleContoller2_2.currentEmptyPosition {}", slot));
   }
@@ -37,7 +29,7 @@ TEST_F(SnailHouseTest, APaneSlidesOnlyAlongALinkAndOnlyAtATap) {
 TEST_F(SnailHouseTest, ASkipInMidSlideStillCompletesTheWindow) {
   Open("2.2", "Panes");
   Play("tap Slot4");
-  InputManager::instance->MiniGameSkipped("PanesGame");
+  Skip();
   Play("wait 0.05 \n expect shown PanesGame \n wait 0.1 \n expect not shown PanesGame");
 }
 

@@ -1,19 +1,12 @@
 // The rules of the sky workroom's puzzles that their walkthroughs do not show.
 #include "engine/render/sprite.h"
 #include "minigames/chapters01_10/chapter03/gyroscope.h"
-#include "scene/interactables/zoom_zone_click_object.h"
-#include "support/game_test.h"
+#include "puzzle_ending_test.h"
 
 namespace {
 
-class SkyWorkroomTest : public GameTest {
+class SkyWorkroomTest : public PuzzleEndingTest {
  protected:
-  /// Goes straight to the puzzle, past whatever bars it in the room.
-  void Open(const std::string& level, const std::string& zone) {
-    Play("level " + level);
-    The<ZoomZoneClickObject>("Zones/" + zone)->ForceOpenZoomZone();
-    Play("ready \n wait 0.5");
-  }
   static float AngleOfThe(std::string_view name) { return Driver::Object(name)->Angle(); }
   /// The screen point on the focus wheel in that direction from its axle.
   static Vec2 OnWheel(float degrees) {
@@ -98,6 +91,14 @@ TEST_F(SkyWorkroomTest, TheLastRingFinishesTheGyroscopeWhileItStillGlides) {
   EXPECT_GT(AngleOfThe("Ring1"), 46);
   Play("wait 0.5");
   EXPECT_FLOAT_EQ(AngleOfThe("Ring1"), 45);
+}
+
+TEST_F(SkyWorkroomTest, ASkipStopsARingThatGlides) {
+  Open("3.5", "Gyroscope");
+  Play("turn Ring1/Number0 Ring1 150");
+  Skip();
+  Play("wait 0.5");
+  EXPECT_EQ(AngleOfThe("Ring1"), 0);
 }
 
 }  // namespace

@@ -2,28 +2,21 @@
 #include "minigames/chapters01_10/chapter04/broken_swords.h"
 #include "minigames/chapters01_10/chapter04/padlock.h"
 #include "minigames/chapters01_10/chapter04/torn_paper.h"
+#include "puzzle_ending_test.h"
 #include "scene/input/input_manager.h"
-#include "scene/interactables/zoom_zone_click_object.h"
 #include "scene/reactions/reaction_object.h"
-#include "support/game_test.h"
 
 namespace {
 
-class FactoryTest : public GameTest {
+class FactoryTest : public PuzzleEndingTest {
  protected:
-  /// Goes straight to the puzzle, past whatever bars it in the room.
-  void Open(const std::string& level, const std::string& zone) {
-    if (!game.IsRunning()) Play("level " + level);
-    The<ZoomZoneClickObject>("Zones/" + zone)->ForceOpenZoomZone();
-    Play("ready \n wait 0.5");
-  }
   /// The drawing, with rules other than its level's.
   void OpenPaper(int rotateOnClickAngle, bool connectOnRelese) {
     Play("level 4.4");
     const auto paper = Driver::Object("Zones/Paper")->GetBelow<PuzzleController_4_4>(Hidden::Include);
     paper->rotateOnClickAngle = rotateOnClickAngle;
     paper->connectOnRelese = connectOnRelese;
-    Open("4.4", "Paper");
+    OpenZone("Paper");
   }
   /// Moves a scrap, not by a finger, until its connector lies on that of its neighbour.
   void Touch(int scrap, int neighbour) {
@@ -54,6 +47,16 @@ TEST_F(FactoryTest, ScrapsJoinOnlyWhenOneIsHeldAndBothAreTurnedAlike) {
   const Vec3 gap = PlaceOf("Scrap2") - PlaceOf("Scrap1");
   Play("drag Scrap2 Scrap2+1,1");
   EXPECT_LT(Distance(PlaceOf("Scrap2") - PlaceOf("Scrap1"), gap), 0.001) << "a member drags its whole group";
+}
+
+TEST_F(FactoryTest, ScrapsThatTurnClockwiseComeRoundInFourTapsToo) {
+  OpenPaper(-90, false);
+  for (const int step : {1, 2, 3, 0}) {
+    Play("tap Scrap1");
+    EXPECT_EQ(The<PuzzlePiece_4_4>("Scrap1")->currentRotationStep, step);
+    EXPECT_NEAR(AngleDelta(Driver::Object("Scrap1")->Angle(), -90.0f * step), 0, 0.001);
+    EXPECT_EQ(The<PuzzlePiece_4_4>("Scrap1")->isCorrectRotation(), step == 0);
+  }
 }
 
 TEST_F(FactoryTest, APairThatAnotherReplacedBeforeTheReleaseCanStillJoin) {

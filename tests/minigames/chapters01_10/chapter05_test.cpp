@@ -34,6 +34,17 @@ TEST_F(IceCaveTest, SkippedFlakesAreClearedAndCountAsCompleted) {
   EXPECT_FALSE(selected->object->IsActiveSelf());
 }
 
+TEST_F(IceCaveTest, NoDealLeavesAFishWhole) {
+  Open("5.3", "Larder");
+  for (int deal = 0; deal < 100; ++deal) {
+    puzzle->OnStart();
+    for (int head = 0; head < 12; head += 3) {
+      const auto column = [&](int row) { return SlotOf(fmt::format("Block{}", head + row)) / 3; };
+      ASSERT_FALSE(column(0) == column(1) && column(1) == column(2));
+    }
+  }
+}
+
 TEST_F(IceCaveTest, FishBlocksSwapOnlyWithinTheirRow) {
   Open("5.3", "Larder");
   const int head = SlotOf("Block0"), body = SlotOf("Block1"), otherBody = SlotOf("Block4");

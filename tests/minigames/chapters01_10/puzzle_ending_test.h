@@ -20,9 +20,12 @@ class PuzzleEndingTest : public GameTest {
   void Open(const std::string& level, const std::string& zone) {
     game.Quit();
     Play("level " + level);
+    OpenZone(zone);
+  }
+  void OpenZone(const std::string& zone) {
     The<ZoomZoneClickObject>("Zones/" + zone)->ForceOpenZoomZone();
     Play("ready \n wait 0.5");
-    puzzle = The<MiniGameInputController>(zone + "Game");
+    puzzle = Driver::Object("Zones/" + zone)->GetBelow<MiniGameInputController>();
   }
 
   /// A tap that does not wait for the puzzle to come to rest.

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "level/level_order.h"
 #include "level/zones/zoom_zone_controller.h"
 #include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/framework/mini_game_input_controller.h"
@@ -124,6 +125,20 @@ TEST_P(EveryPuzzleTest, ClosingInMidMoveLeavesItPlayable) {
       game->Run("follow");
     }
   }
+}
+
+// Whatever a level leaves behind, in a class-wide flag or a listener, meets its second visit.
+TEST_P(EveryPuzzleTest, TheLevelCanBePlayedTwiceInOneRun) {
+  game.emplace(Driver::Options{});
+  game->RunFile(Walkthrough());
+  const Ref<SingleLevel> level = LevelManager::instance->singleLevel;
+  game->WaitUntil([] { return !UIManager::instance->IsGameplayOnlyActive(); }, "the level-done dialog");
+  game->RunFile(WalkthroughOf("parts/onward"));
+  if (game->Holds("dialog AllLevelsCompletedDialog")) game->Run("tap Okay \n menu " + GetParam());
+
+  LevelOrder::instance->SpawnLevelByIndex(LevelOrder::instance->GetLevelsIndex(level), true);
+  game->WaitUntil([]() -> bool { return LevelManager::isCurrentlyLoadingLevel; }, "the level to load again");
+  game->RunFile(Walkthrough());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryPuzzleTest, testing::ValuesIn(LevelNames()), TestNameOfLevel);

@@ -116,7 +116,7 @@ void ColorPuzzle1_2::GetConnections() {
 
 void ColorPuzzle1_2::Pressed(Vec3 position, RayHit hitObject) {
   MiniGameInputController::Pressed(position, hitObject);
-  if (!interactionEnabled) return Puzzle::Finish();
+  if (!interactionEnabled) return MiniGameFinished();
   DisableLines();
   // A sliding tile is between places, and so has none to give.
   if (tempBlock.Take(hitObject) && tempBlock->isMoving) tempBlock.LetGo();
@@ -129,7 +129,10 @@ void ColorPuzzle1_2::Pressed(Vec3 position, RayHit hitObject) {
 
 void ColorPuzzle1_2::Holding(Vec3 position) {
   MiniGameInputController::Holding(position);
-  if (!interactionEnabled || !tempBlock) return;
+  if (interactionEnabled && tempBlock) HoldingDown(position);
+}
+
+void ColorPuzzle1_2::HoldingDown(Vec3 position) {
   drag.Follow(position);
   for (const auto other : blocks) {
     if (other->object == tempBlock->object || other->isMoving) continue;
@@ -209,7 +212,10 @@ void ColorPuzzle1_2::SetBottomJarColor(Colormap paint) {
   poured.at(paint.jar).at(paint.half) = true;
   const std::array looks = {&endColorsGreen, &endColorsOrange, &endColorsPurple};
   Puzzle::ShowOnly(*looks.at(paint.jar), IsMixed(paint.jar) ? kMixedLook : paint.half);
-  if (!IsMixed(kGreen) || !IsMixed(kOrange) || !IsMixed(kPurple)) return;
+  if (IsMixed(kGreen) && IsMixed(kOrange) && IsMixed(kPurple)) MiniGameConditionFullfilled();
+}
+
+void ColorPuzzle1_2::MiniGameConditionFullfilled() {
   ReportCompleted();
   Run(Celebrate());
 }
@@ -221,8 +227,10 @@ Routine ColorPuzzle1_2::Celebrate() {
   interactionEnabled = false;
   co_await Seconds(kAdmireSeconds);
   UnblockAnimation("finish");
-  Puzzle::Finish();
+  MiniGameFinished();
 }
+
+void ColorPuzzle1_2::MiniGameFinished() const { Puzzle::Finish(); }
 
 void ColorPuzzle1_2::MiniGameSkipped(const std::string& miniGameId) {
   MiniGameInputController::MiniGameSkipped(miniGameId);

@@ -63,6 +63,7 @@ class ColorPuzzle1_2 : public MiniGameInputController {
 
   /// Yellow, blue, red.
   std::vector<Gradient> gradients;
+  bool animateRotation = true;
 
  private:
   using Path = std::vector<Ref<Connection1_2>>;
@@ -85,16 +86,19 @@ class ColorPuzzle1_2 : public MiniGameInputController {
   }
 
   void GetConnections();
+  /// Moves the held tile, and pushes each tile that it covers into the place last freed.
+  void HoldingDown(Vec3 position);
   void CheckPosition(Vec3 position, int startingInput);
   void PathFound(int startIndex, int endIndex);
   Routine AnimatePath(Gradient gradient, Path path, Colormap paint);
   void DisableLines();
   void SetBottomJarColor(Colormap paint);
   bool IsMixed(int jar) const { return poured.at(jar)[0] && poured.at(jar)[1]; }
+  void MiniGameConditionFullfilled();
   Routine Celebrate();
+  void MiniGameFinished() const;
 
   std::vector<Ref<PuzzleBlock1_2>> blocks;
-  bool animateRotation = true;
   /// Two sources for each of `gradients`, and two mouths for each jar.
   std::vector<Ref<SceneObject>> inputs, outputs;
   /// A jar with its first paint, with its second, and with their mix.

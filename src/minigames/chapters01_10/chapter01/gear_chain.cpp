@@ -44,7 +44,10 @@ void ZupcanikController1_4::Validate() {
 void ZupcanikController1_4::OnStart() { ReportStarted("gears_1_4"); }
 
 void ZupcanikController1_4::OnFrame() {
-  if (!goldBars) return;
+  if (goldBars) MoveRings();
+}
+
+void ZupcanikController1_4::MoveRings() const {
   for (size_t i = 0; i < movingZupcanici.size(); ++i) {
     SceneObject& gear = *movingZupcanici[i]->object;
     gear.SetLocalAngles(gear.LocalAngles() + (i % 2 == 0 ? -rotateSpeed : rotateSpeed));

@@ -40,6 +40,7 @@ class ZupcanikController1_4 : public MiniGameInputController {
   using Gear = Ref<Zupcanik1_4>;
 
   bool HoldsLooseGear() const { return !finished && tempZupcanik && !tempZupcanik->mainZupcanik; }
+  void MoveRings() const;
   void Drop(Gear zupcanik, Vec3 returnPos);
   bool TrySwap(Gear dropped, Gear other, Vec3 returnPos);
   /// The colliders on the gears' layer that reach into the circle, but for those of the gears given.

@@ -73,7 +73,7 @@ void DrawLineRenderer1_2::AdvanceTip() {
 }
 
 void DrawCompositeLineRenderer1_2::StartAnimateLine(const Gradient& gradient, bool reverse) {
-  refIndex = reverse ? object->ChildCount() - 1 : 0;
+  SetrefIndex(reverse);
   temp_gradient = gradient;
   temp_reverse = reverse;
   AnimateLine();
@@ -99,6 +99,11 @@ void DrawCompositeLineRenderer1_2::DisableLine() {
 
 void Connection1_2::Validate() {
   if (object->ChildCount() < 2) throw ContentError("its first two children must be the pipe's ends");
+  inPoint = object->Child(0);
+  outPoint = object->Child(1);
+  if (object->ChildCount() > kLineChild) {
+    drawCompositeLine = object->Child(kLineChild)->Get<DrawCompositeLineRenderer1_2>();
+  }
 }
 
 bool Connection1_2::IsConnectionClose(Vec3 position, Vec3& outPosition) {
@@ -119,14 +124,10 @@ std::array<Vec3, 2> Connection1_2::GetPath(Vec3 position) const {
 
 void Connection1_2::AnimateLine(const Gradient& gradient) {
   animationFinished = false;
-  Line()->StartAnimateLine(gradient, reverse);
+  drawCompositeLine->StartAnimateLine(gradient, reverse);
 }
 
 void Connection1_2::DisableLine() {
   animationFinished = false;
-  Line()->DisableLine();
-}
-
-Ref<DrawCompositeLineRenderer1_2> Connection1_2::Line() const {
-  return object->Child(kLineChild)->Get<DrawCompositeLineRenderer1_2>();
+  if (drawCompositeLine) drawCompositeLine->DisableLine();
 }

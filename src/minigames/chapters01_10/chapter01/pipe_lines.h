@@ -43,6 +43,7 @@ class DrawCompositeLineRenderer1_2 : public Component {
   void DisableLine();
 
  private:
+  void SetrefIndex(bool reverse) { refIndex = reverse ? object->ChildCount() - 1 : 0; }
   void AnimateLine();
 
   int refIndex = 0;
@@ -69,9 +70,11 @@ class Connection1_2 : public Component {
   bool getAnimateLineFinished() const { return animationFinished; }
 
  private:
-  Vec3 End(bool second) const { return object->Child(second ? 1 : 0)->Position(); }
-  Ref<DrawCompositeLineRenderer1_2> Line() const;
+  Vec3 End(bool second) const { return (second ? outPoint : inPoint)->Position(); }
 
+  Ref<SceneObject> inPoint, outPoint;
+  /// A pipe that no paint can reach needs none.
+  Ref<DrawCompositeLineRenderer1_2> drawCompositeLine;
   bool reverse = false;
   bool animationFinished = false;
 };

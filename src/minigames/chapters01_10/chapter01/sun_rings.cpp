@@ -36,7 +36,10 @@ void RingMinigame_1_1::Validate() {
 void RingMinigame_1_1::OnStart() { ReportStarted("gow_puzzle_1_1"); }
 
 void RingMinigame_1_1::OnFrame() {
-  if (finished) return;
+  if (!finished) MoveRings();
+}
+
+void RingMinigame_1_1::MoveRings() const {
   for (size_t k = 0; k < rings.size(); ++k) {
     if (!ringButtons[k]->isActive()) continue;
     rings[k]->SetLocalAngles(rings[k]->LocalAngles() + (k % 2 == 0 ? rotateSpeed : -rotateSpeed));
@@ -54,11 +57,24 @@ void RingMinigame_1_1::Released(Vec3 position, bool isClick, RayHit releasedObje
 }
 
 void RingMinigame_1_1::Switch(Ref<RingButton1_1> button) {
-  if (TurningCount() == rings.size()) Puzzle::React("EnableSound");
+  CheckSoundEnable();
   button->Click();
-  Puzzle::React(TurningCount() > 0 ? "EnableSound" : "DisableSound");
+  CheckIfAnyEnabled();
+  CheckSoundDisable();
   Puzzle::React("rotateClick");
   CheckFinish();
+}
+
+void RingMinigame_1_1::CheckSoundEnable() const {
+  if (TurningCount() == rings.size()) Puzzle::React("EnableSound");
+}
+
+void RingMinigame_1_1::CheckIfAnyEnabled() const {
+  if (TurningCount() > 0) Puzzle::React("EnableSound");
+}
+
+void RingMinigame_1_1::CheckSoundDisable() const {
+  if (TurningCount() == 0) Puzzle::React("DisableSound");
 }
 
 size_t RingMinigame_1_1::TurningCount() const {

@@ -28,7 +28,12 @@ class RingMinigame_1_1 : public MiniGameInputController {
   void MiniGameSkipped(const std::string& miniGameId) override;
 
  private:
+  void MoveRings() const;
   void Switch(Ref<RingButton1_1> button);
+  // The rumble: started when all rings turn, or any does, and stopped when none does.
+  void CheckSoundEnable() const;
+  void CheckIfAnyEnabled() const;
+  void CheckSoundDisable() const;
   size_t TurningCount() const;
   void CheckFinish();
   void Finish();

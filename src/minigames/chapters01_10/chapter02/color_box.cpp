@@ -79,7 +79,11 @@ void ColorMiniGameController2_3::Toggle(Ref<ColorGameButton2_3> button) {
     selectedColor += button->buttonId;
     button->Pressed();
   }
-  Puzzle::ShowOnly(currentCombinationColors, selectedColor - kFirstColor);
+  SetCurrentColor(selectedColor);
+}
+
+void ColorMiniGameController2_3::SetCurrentColor(int color) const {
+  Puzzle::ShowOnly(currentCombinationColors, color - kFirstColor);
 }
 
 void ColorMiniGameController2_3::MoveToNext() {

@@ -36,6 +36,7 @@ class ColorMiniGameController2_3 : public MiniGameInputController {
   static constexpr int kFirstColor = static_cast<int>(ColorId::Red);
 
   void Toggle(Ref<ColorGameButton2_3> button);
+  void SetCurrentColor(int color) const;
   /// Enters the selected colour.
   void MoveToNext();
   void SetColor(int position, int color);

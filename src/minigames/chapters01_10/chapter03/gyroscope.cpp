@@ -118,7 +118,11 @@ void PrstenRotateController_3_5::CheckFinish() {
 
 void PrstenRotateController_3_5::MiniGameSkipped(const std::string& miniGameId) {
   MiniGameInputController::MiniGameSkipped(miniGameId);
-  for (const auto ring : rings) ring->TurnTo(0);
+  for (const auto ring : rings) {
+    // A ring that still glides would leave the others again.
+    ring->SetRotateToClosestPoint(false);
+    ring->TurnTo(0);
+  }
   Finish();
 }
 

@@ -13,6 +13,17 @@ constexpr float kGlideSeconds = 0.4f, kRestSeconds = 0.1f;
 constexpr float kMeltSeconds = 0.4f, kFinishDelay = 0.2f;
 constexpr float kColumnTolerance = 0.1f;
 constexpr int kRestingOrder = 1, kGlidingOrder = 2;
+
+/// For each row, the column of each fish's block.
+using Columns = std::array<std::vector<int>, kRowCount>;
+
+/// A deal with none takes more than one swap.
+bool HasAWholeFish(const Columns& columns) {
+  for (int fish = 0; fish < kFishCount; ++fish) {
+    if (columns[0][fish] == columns[1][fish] && columns[1][fish] == columns[2][fish]) return true;
+  }
+  return false;
+}
 }  // namespace
 
 REGISTER_CLASS(FishPuzzlePart5_3, Component);
@@ -65,9 +76,12 @@ void FishPuzzleController5_3::Validate() {
 
 void FishPuzzleController5_3::OnStart() {
   ReportStarted("fishes_5_3");
+  Columns columns;
+  do {
+    for (std::vector<int>& row : columns) row = Deal(kFishCount, Rng());
+  } while (HasAWholeFish(columns));
   for (int row = 0; row < kRowCount; ++row) {
-    const std::vector<int> columns = Deal(kFishCount, Rng());
-    for (int k = 0; k < kFishCount; ++k) Put(parts[row + kRowCount * k], row + kRowCount * columns[k]);
+    for (int k = 0; k < kFishCount; ++k) Put(parts[row + kRowCount * k], row + kRowCount * columns[row][k]);
   }
 }
 

@@ -40,9 +40,19 @@ void PuzzleController5_5::Describe(ClassInfo<PuzzleController5_5>& info) {
   info.Field("blocks", &PuzzleController5_5::blocks).Field("finishMini", &PuzzleController5_5::finishMini);
 }
 
+void PuzzleController5_5::Validate() {
+  if (blocks.empty()) throw ContentError("it takes at least one circle");
+}
+
 void PuzzleController5_5::OnStart() {
   ReportStarted("circles_5_5");
-  for (const auto block : blocks) block->SetPosition(Rng().Range(0, kStepCount));
+  do {
+    for (const auto block : blocks) block->SetPosition(Rng().Range(0, kStepCount));
+  } while (AreAllUpright());
+}
+
+bool PuzzleController5_5::AreAllUpright() const {
+  return std::ranges::all_of(blocks, [](Ref<PuzzleBlock5_5> block) { return block->IsUpright(); });
 }
 
 void PuzzleController5_5::Pressed(Vec3 position, RayHit hitObject) {
@@ -62,7 +72,7 @@ void PuzzleController5_5::Released(Vec3 position, bool isClick, RayHit releasedO
 void PuzzleController5_5::CheckGameFinished() {
   // A circle that was still turning at the finish asks again.
   if (!IsLive()) return;
-  if (!finishMini && !std::ranges::all_of(blocks, [](Ref<PuzzleBlock5_5> block) { return block->IsUpright(); })) return;
+  if (!finishMini && !AreAllUpright()) return;
   Log::Info("Game finished");
   ReportCompleted();
   Puzzle::Finish();

@@ -21,6 +21,7 @@ class PuzzleBlock5_5 : public Component {
 class PuzzleController5_5 : public MiniGameInputController {
  public:
   static void Describe(ClassInfo<PuzzleController5_5>& info);
+  void Validate() override;
   void OnCreate() override { instance = this; }
   void OnStart() override;
   void Pressed(Vec3 position, RayHit hitObject) override;
@@ -32,6 +33,8 @@ class PuzzleController5_5 : public MiniGameInputController {
   static inline Instance<PuzzleController5_5> instance;
 
  private:
+  bool AreAllUpright() const;
+
   std::vector<Ref<PuzzleBlock5_5>> blocks;
   /// The first turn wins, whatever the circles show.
   bool finishMini = false;

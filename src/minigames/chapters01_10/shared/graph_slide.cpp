@@ -22,6 +22,13 @@ constexpr int kDiscEmptySlot = 8;
 constexpr std::array kMoveSounds = {SoundItem::Minigame_7_2_DiskPuzzle_move_piece_01,
                                     SoundItem::Minigame_7_2_DiskPuzzle_move_piece_02,
                                     SoundItem::Minigame_7_2_DiskPuzzle_move_piece_03};
+
+/// A single move leaves two numbers out of place: its part's and the empty slot's.
+bool TakesSeveralMoves(const std::vector<int>& slots) {
+  int misplaced = 0;
+  for (int part = 0; part < std::ssize(slots); ++part) misplaced += slots[part] != part;
+  return misplaced > 2;
+}
 }  // namespace
 
 REGISTER_CLASS(SlideSlot, Component);
@@ -122,7 +129,7 @@ bool GraphSlidePuzzle::LiesOn(int part, int slot) const {
 Ref<Renderer> GraphSlidePuzzle::PictureOf(int part) const { return parts.at(part)->GetBelow<Renderer>(); }
 
 void GraphSlidePuzzle::Shuffle() {
-  const std::vector<int> slots = Deal(std::ssize(positions), Rng());
+  const std::vector<int> slots = Deal(std::ssize(positions), Rng(), TakesSeveralMoves);
   for (size_t part = 0; part < parts.size(); ++part) parts[part]->SetPosition(positions[slots[part]]->Position());
   currentEmptyPosition = slots.back();
 }

@@ -1,0 +1,65 @@
+// How the puzzles of the first five worlds end: what each reports, and whether before or after it finishes.
+#include "puzzle_ending_test.h"
+#include "support/walkthroughs.h"
+
+namespace {
+
+struct Ending {
+  std::string level, zone;
+  std::vector<std::string> whenSolved, whenSkipped;
+};
+
+class EndingTest : public PuzzleEndingTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingTest, WhenSkipped) {
+  Open(GetParam().level, GetParam().zone);
+  WatchEnding();
+  Skip();
+  Play("wait 1");
+  EXPECT_EQ(ending, GetParam().whenSkipped);
+}
+
+/// The walkthrough is left after the puzzle, as it can no longer see what it waits for.
+TEST_P(EndingTest, WhenSolved) {
+  game.beforePress = [this] {
+    const Ref<SceneObject> open = Scene::Find(GetParam().zone + "Game");
+    if (!open || puzzle) return;
+    puzzle = Driver::Object("Zones/" + GetParam().zone)->GetBelow<MiniGameInputController>();
+    WatchEnding();
+  };
+  game.afterStep = [this] {
+    if (std::ranges::count(ending, "finish") > 0) throw Arrived();
+  };
+  EXPECT_THROW(game.RunFile(WalkthroughOf(GetParam().level)), Arrived);
+  game.afterStep = nullptr;
+  Play("wait 1");
+  EXPECT_EQ(ending, GetParam().whenSolved);
+}
+
+const std::vector<std::string> kReportFirst = {"completed", "finish"}, kFinishFirst = {"finish", "completed"},
+                               kPlainSkip = {"skipped", "finish"};
+
+const Ending kEndings[] = {
+    {"1.1", "Rings", kReportFirst, kPlainSkip},
+    {"1.2", "Fountain", kReportFirst, kPlainSkip},
+    {"1.4", "Gears", kReportFirst, {"skipped", "finish", "completed", "finish"}},
+    {"2.2", "Panes", kReportFirst, {"skipped", "completed", "finish"}},
+    {"2.3", "PaintBox", kFinishFirst, kPlainSkip},
+    {"2.5", "Mailbox", kReportFirst, kPlainSkip},
+    {"3.1", "Books", kFinishFirst, kPlainSkip},
+    {"3.4", "Chess", kReportFirst, kPlainSkip},
+    {"3.5", "Gyroscope", kReportFirst, kPlainSkip},
+    {"4.4", "Paper", kReportFirst, kPlainSkip},
+    {"4.4", "Padlock", {"finish"}, {}},
+    {"4.4", "Swords", {"finish"}, {"finish"}},
+    {"4.5", "Helmets", kReportFirst, kPlainSkip},
+    {"5.1", "Flakes", kFinishFirst, {"skipped", "finish", "completed"}},
+    {"5.3", "Larder", kReportFirst, kPlainSkip},
+    {"5.4", "FoodChain", kFinishFirst, kPlainSkip},
+    {"5.5", "Owl", kReportFirst, kPlainSkip},
+};
+
+INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
+                         [](const auto& puzzle) { return puzzle.param.zone; });
+
+}  // namespace
