@@ -5,11 +5,13 @@
 
 #include "level/level_order.h"
 #include "level/zones/zoom_zone_controller.h"
+#include "minigames/framework/keypad.h"
 #include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/framework/mini_game_input_controller.h"
 #include "minigames/framework/minigame_object.h"
 #include "playtest/level_play.h"
 #include "scene/input/input_manager.h"
+#include "scene/interactables/keypad_slot.h"
 #include "support/game_test.h"
 #include "support/walkthroughs.h"
 #include "ui/dialogs/ui_manager.h"
@@ -20,10 +22,24 @@ namespace {
 constexpr std::string_view kUninterruptible = "# Not to be interrupted";
 constexpr int kMovesToInterrupt = 3;
 
-Ref<MinigameObject> OpenPuzzle() {
-  const Ref<MinigameObject> puzzle = Puzzle::Current();
-  const bool isOpen = puzzle && puzzle->isActive && puzzle->object->IsActive();
-  return isOpen && UIManager::instance->IsGameplayOnlyActive() ? puzzle : nullptr;
+/// The mini-game that is being played, or else a plain `Keypad` that shows and is not yet solved.
+Ref<InteractableObject> OpenPuzzle() {
+  if (!UIManager::instance || !UIManager::instance->IsGameplayOnlyActive()) return nullptr;
+  if (const auto puzzle = Puzzle::Current(); puzzle && puzzle->isActive && puzzle->object->IsActive()) return puzzle;
+  for (const auto slot : Scene::FindAll<KeypadSlot>()) {
+    if (slot->isActive) return slot->object->Parent()->Get<Keypad>();
+  }
+  return nullptr;
+}
+
+bool LiesInTheRoom(Ref<InteractableObject> puzzle) {
+  const auto minigame = puzzle->Get<MinigameObject>();
+  return minigame ? minigame->isInScene : !ZoomZoneController::instance->isSomethingOpened();
+}
+
+bool HasHints(Ref<InteractableObject> puzzle) {
+  const auto minigame = puzzle->Get<MinigameObject>();
+  return !minigame || minigame->keypadHint;
 }
 
 class EveryPuzzleTest : public testing::TestWithParam<std::string> {
@@ -42,7 +58,7 @@ class EveryPuzzleTest : public testing::TestWithParam<std::string> {
   bool GoToNextPuzzle() {
     game.emplace(Driver::Options{});
     game->beforePress = [this] {
-      const Ref<MinigameObject> puzzle = OpenPuzzle();
+      const Ref<InteractableObject> puzzle = OpenPuzzle();
       if (puzzle && visited.insert(puzzle->object->Path()).second) throw Arrived();
     };
     try {
@@ -68,7 +84,7 @@ class EveryPuzzleTest : public testing::TestWithParam<std::string> {
   }
 
   /// Closes the zone in the first frame that the game allows, and opens it again, unless the move solved the puzzle.
-  void CloseAndReopen(Ref<MinigameObject> puzzle) {
+  void CloseAndReopen(Ref<InteractableObject> puzzle) {
     ZoomZoneController& zones = *ZoomZoneController::instance;
     const std::string zone = zones.GetOpenedZoomZoneId();
     const auto isHidden = [&] { return !puzzle || !puzzle->object->IsActive(); };
@@ -95,7 +111,7 @@ class EveryPuzzleTest : public testing::TestWithParam<std::string> {
 TEST_P(EveryPuzzleTest, ASkipOrElseTheHintsLeadOnToTheEndOfTheLevel) {
   while (GoToNextPuzzle()) {
     SCOPED_TRACE(OpenPuzzle()->Whereabouts());
-    const bool hasHints = OpenPuzzle()->keypadHint, isInScene = OpenPuzzle()->isInScene;
+    const bool hasHints = HasHints(OpenPuzzle()), isInScene = LiesInTheRoom(OpenPuzzle());
     const bool skipped = Skip();
     EXPECT_TRUE(skipped || hasHints || isInScene) << "it offers neither hints nor a skip";
     if (!skipped) game->Run("key back \n wait 0.5");
@@ -106,13 +122,14 @@ TEST_P(EveryPuzzleTest, ASkipOrElseTheHintsLeadOnToTheEndOfTheLevel) {
 TEST_P(EveryPuzzleTest, ClosingInMidMoveLeavesItPlayable) {
   const bool canGoOn = !IsUninterruptible();
   std::map<std::string, int> interruptions;
-  Ref<MinigameObject> played;
+  Ref<InteractableObject> played;
   // The walkthrough must still solve it. One that cannot go on is played anew for each puzzle, up to its first move.
   for (bool atTheEnd = false; !atTheEnd;) {
     game.emplace(Driver::Options{});
     game->beforePress = [&] { played = OpenPuzzle(); };
     game->afterRelease = [&] {
-      if (!played || played != OpenPuzzle() || played->isInScene || ZoomZoneController::instance->isMoving()) return;
+      if (!played || played != OpenPuzzle() || LiesInTheRoom(played) || ZoomZoneController::instance->isMoving())
+        return;
       if (++interruptions[played->object->Path()] > (canGoOn ? kMovesToInterrupt : 1)) return;
       CloseAndReopen(played);
       if (!canGoOn) throw Arrived();

@@ -1,8 +1,13 @@
+#include "engine/audio/audio_source.h"
+#include "level/zones/zoom_zone_controller.h"
 #include "minigames/framework/keypads/scroll_wheel.h"
 #include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/framework/mini_game_input_controller.h"
+#include "minigames/framework/minigame_controller.h"
 #include "minigames/framework/minigame_object.h"
 #include "minigames/framework/puzzle_test.h"
+#include "scene/interactables/interactable_object_events.h"
+#include "ui/sound/sound_manager.h"
 
 namespace {
 
@@ -46,6 +51,53 @@ TEST_F(KeypadTest, QuickTapsQueueAndEachLockFiresInItsOwnWay) {
     EXPECT_EQ(Shown(0), 3);
     EXPECT_EQ(fired, lock.afterLongPress);
   }
+}
+
+TEST_F(KeypadTest, EachLockStaysBusyAndNeedsItsPuzzleInItsOwnWay) {
+  const struct {
+    const char *keypad, *wheel;
+    bool busyAfterTap, busyAfterStrayTap, turnsWithNoPuzzle;
+  } cases[] = {
+      {"Keypad_26_1", "KeypadNumber_26_1", false, false, true},
+      {"DragonLairKeypad_17_1", "DragonLairKeypadNumber_17_1", true, false, false},
+      {"CasePuzzle6_1", "CaseBlock6_1", true, true, false},
+  };
+  for (const auto& lock : cases) {
+    SCOPED_TRACE(lock.keypad);
+    OpenWheels(lock.keypad, lock.wheel);
+    const auto keypad = The<MiniGameInputController>("LockGame");
+    QuickTap("Wheel0");
+    game.Wait(0.1);
+    EXPECT_EQ(keypad->isAnimationActive, lock.busyAfterTap);
+    QuickTap("Wheel0+0,3");
+    game.Wait(0.1);
+    EXPECT_EQ(keypad->isAnimationActive, lock.busyAfterStrayTap);
+
+    MinigameController::instance->SetMinigame({});
+    Play("tap Wheel1 \n wait 0.3");
+    EXPECT_EQ(Shown(1), lock.turnsWithNoPuzzle ? 1 : 0);
+  }
+}
+
+TEST_F(KeypadTest, WaitingTapsStopAtTheSolutionUnderTheHintWhereTheLockSaysSo) {
+  OpenWheels("GiantsKitchenKeypad_20_3", "GiantsKitchenKeypadNumber_20_3", R"("code": [2, 7])");
+  Puzzle::Current()->ShowHint();
+  for (int i = 0; i < 3; ++i) QuickTap("Wheel0");
+  game.Wait(0.5);
+  EXPECT_EQ(Shown(0), 2);
+}
+
+TEST_F(KeypadTest, ButtonsSinkUnderTheFingerAndLatchAtTheFinish) {
+  OpenWheels("KoreaKeypad_31_4", "KoreaKeypadNumber_31_4", R"("code": [1, 1], "buttons": true)");
+  Play(R"(press Wheel0
+          expect not shown Raised0
+          release
+          expect shown Raised0
+          tap Wheel1
+          wait 0.2
+          expect not shown Raised0
+          expect not shown Raised1)");
+  EXPECT_TRUE(IsSolved());
 }
 
 TEST_F(KeypadTest, ADragSnapsToTheNearestSymbolAndAFlickGoesOneFurther) {
@@ -100,6 +152,14 @@ TEST_F(KeypadTest, ThePresetStepsBackwardsAndFinishesBehindAClosingZone) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(KeypadTest, AWheelThatComesRightBehindAClosingZoneIsNotHintedAgain) {
+  OpenWheels("ScrollKeypadPreset", "ScrollKeypadNumberPreset", R"("code": [9, 1])");
+  const auto puzzle = Puzzle::Current();
+  QuickTap("Wheel0");
+  Play("wait 0.1 \n key back \n wait 1");
+  EXPECT_TRUE(puzzle->keypadSlots[0].done);
+}
+
 TEST_F(KeypadTest, ASidewaysWheelFollowsTheWidthAndPullsItsStrip) {
   Open("rows", R"("keypad": "DwarvenFactoryKeypad_4_4", "wheel": "DwarvenFactoryKeypadNumber_4_4", "alongX": 1,
                   "look": "iron", "symbols": "runes", "code": [2, 1, 3, 1])");
@@ -140,13 +200,37 @@ TEST_F(KeypadTest, ADialSnapsToItsNearestMarkFromEitherSideOfTheTop) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(KeypadTest, TwoHandsThatLandTogetherFinishOnce) {
+  Open("dials", R"("code": [1, 1, 0])");
+  int finishes = 0;
+  InteractableObjectEvents::instance->completeMinigame.Add(nullptr, [&](auto) { ++finishes; });
+  QuickTap("Wheel0");
+  QuickTap("Wheel1");
+  game.Wait(1);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(KeypadTest, AKnobGrindsOnlyWhileItTurns) {
+  Open("knobs", R"("code": [1, 1, 1])");
+  const auto grind = SoundManager::instance->GetSoundFromID(SoundItem::Desert_10_4_Rotate_small_loop);
+  Play("press Wheel0+0,0.5 \n move Wheel0+1,0.5 0.3");
+  EXPECT_GT(grind->Volume(), 0);
+  Play("release \n wait 0.5");
+  EXPECT_EQ(grind->Volume(), 0);
+}
+
 TEST_F(KeypadTest, KnobsFinishTheirOwnPuzzleEvenAfterItsZoneHasClosed) {
   Open("knobs", R"("look": "wood", "code": [0, 1, 0])");
   QuickTap("Wheel1");
   EXPECT_TRUE(game.Holds("reaction Click_02"));
-  CloseAtOnce();
+  game.Wait(0.2);
+  ZoomZoneController::instance->CloseLastZoomZone();
+  const auto other = SceneObject::Create("OtherGame")->Add<MinigameObject>();
+  MinigameController::instance->SetMinigame(other);
+  game.Wait(1);
   EXPECT_EQ(solved, 1);
-  EXPECT_FALSE(Puzzle::Current());
+  EXPECT_EQ(Puzzle::Current(), other);
+  EXPECT_TRUE(other->object->IsActive());
 }
 
 TEST_F(KeypadTest, ThePlainKeypadOpensOnItsCodeAndThenTakesNoTaps) {

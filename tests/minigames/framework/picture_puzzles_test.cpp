@@ -41,6 +41,8 @@ TEST_F(JigsawTest, APairThatIsMerelyNearCanStillJoinLater) {
   Piece(3)->object->SetPosition(Driver::Object("Piece2/Right")->Position() + Vec3(0.2f, 0, 0));
   Play("drag Piece1 Piece0/Right");
   EXPECT_NE(Piece(2)->MainPiece(), Piece(3)->MainPiece());
+  Play("drag Piece0 Piece0+0.1,0");
+  EXPECT_NE(Piece(2)->MainPiece(), Piece(3)->MainPiece()) << "neither is in hand";
   Play("drag Piece2 Piece2+0.1,0");
   EXPECT_EQ(Piece(2)->MainPiece(), Piece(3)->MainPiece());
 }

@@ -83,10 +83,6 @@ void DialHand::Land() {
   Keypad().CheckGameFinished(minigame);
 }
 
-void DialHand::CheckHint() const {
-  if (const auto own = minigame ? minigame : Puzzle::Current()) own->SetStepDone(ID, Correct());
-}
-
 void DialKeypad::Describe(ClassInfo<DialKeypad>& info) { info.Field("blocks", &DialKeypad::blocks); }
 
 void DialKeypad::CheckGameFinished(Ref<MinigameObject> minigame) {

@@ -46,7 +46,7 @@ class DialHand : public CodeWheel {
  private:
   void BeginMove(int mark);
   void Land();
-  void CheckHint() const;
+  void CheckHint() const { ReportStep(minigame); }
 
   const std::span<const float> rotations;
   const float moveSeconds;

@@ -75,7 +75,8 @@ void KazaljkeKeypad_3_3::Released(Vec3 position, bool isClick, RayHit releasedOb
 }
 
 void KazaljkeKeypad_3_3::Finish(Ref<MinigameObject> minigame) {
-  finished = true;
+  // A hand that the finish hid in mid-move still lands, and asks again.
+  if (std::exchange(finished, true)) return;
   Puzzle::Finish(minigame);
 }
 

@@ -29,6 +29,9 @@ class ButtonKeypad : public ScrollKeypad {
  public:
   using ScrollKeypad::ScrollKeypad;
   static void Describe(ClassInfo<ButtonKeypad>& info) { info.Field("pressObjs", &ButtonKeypad::pressObjs); }
+  void Validate() override {
+    if (pressObjs.size() < numbers.size()) throw ContentError("\"pressObjs\" needs a button for each wheel");
+  }
 
  protected:
   /// By the wheel's `ID`.

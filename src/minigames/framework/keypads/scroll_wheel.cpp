@@ -38,6 +38,7 @@ void ScrollWheel::Pressed(Vec3 position) {
 }
 
 void ScrollWheel::BeginGesture(Vec3 position) {
+  minigame = Puzzle::Current();
   clickIsActive = false;
   clickEnabled = true;
   StopRoutine("ScrollToClosestNumber");
@@ -147,6 +148,6 @@ void ScrollWheel::Place(SceneObject& number, float steps) const {
 }
 
 void ScrollWheel::CheckFinish() {
-  ReportStep();
+  ReportStep(minigame);
   checkFinishEvent.Raise();
 }

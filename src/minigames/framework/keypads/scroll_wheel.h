@@ -64,6 +64,8 @@ class ScrollWheel : public CodeWheel {
   /// Symbols for each world unit of a drag.
   float scrollSpeedFactor = 0.8f;
 
+  /// The one that was current at the last press.
+  Ref<MinigameObject> minigame;
   float startScrollValue = 0;
   Vec3 startingHoldPosition{0};
   float previuosDiff = 0;

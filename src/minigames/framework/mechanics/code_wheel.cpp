@@ -2,6 +2,7 @@
 
 #include "engine/assets/describe.h"
 #include "minigames/framework/mechanics/puzzle.h"
+#include "minigames/framework/minigame_object.h"
 
 REGISTER_CLASS(CodeWheel, Component);
 REGISTER_CLASS(CycleWheel, CodeWheel);
@@ -21,6 +22,12 @@ bool CodeWheel::DefersToHint() const {
 }
 
 void CodeWheel::ReportStep() const { Puzzle::ReportStep(ID, Correct()); }
+
+void CodeWheel::ReportStep(Ref<MinigameObject> own) const {
+  if (!own || own == Puzzle::Current()) return ReportStep();
+  // Not by SetStepDone, which would send the hand to a wheel that no longer shows.
+  own->keypadSlots.at(ID).done = Correct();
+}
 
 void CodeWheel::RequireFaces(size_t count) const {
   for (const int index : {currentIndex, finishIndex}) {

@@ -3,6 +3,8 @@
 
 #include "engine/core/component.h"
 
+class MinigameObject;
+
 /// How long after a release a lock keeps its close-up open, for `ReleaseKeypad`.
 inline constexpr float kKeypadLockSeconds = 0.2f;
 
@@ -16,6 +18,8 @@ class CodeWheel : public Component {
   /// For a release: when the hint holds the wheel, shows the hand again and gives true.
   bool DefersToHint() const;
   void ReportStep() const;
+  /// For a move that may end after its close-up has closed: `own` is the mini-game that was current when it began.
+  void ReportStep(Ref<MinigameObject> own) const;
 
   /// Its step in the mini-game's `keypadSlots`.
   int ID = 0;
