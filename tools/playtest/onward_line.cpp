@@ -11,7 +11,7 @@ constexpr double kGlanceSeconds = 1.5;
 constexpr int kMostGlances = 60;
 
 bool IsInALevel() {
-  return UIManager::instance->IsGameplayOnlyActive() && !LevelManager::isCurrentlyLoadingLevel &&
+  return UIManager::instance && UIManager::instance->IsGameplayOnlyActive() && !LevelManager::isCurrentlyLoadingLevel &&
          !Scene::Find("LoadingPage");
 }
 
@@ -27,6 +27,7 @@ bool TapFirstShown(Driver& driver, const Words& buttons) {
 }  // namespace
 
 PLAY_LINE(onward) {
+  driver.WaitUntil([] { return !IsInALevel(); }, "the level to be left");
   for (int glance = 0; glance < kMostGlances; ++glance) {
     driver.Wait(kGlanceSeconds);
     if (driver.Holds("dialog AllLevelsCompletedDialog")) return;
