@@ -6,7 +6,6 @@
 
 #include "engine/assets/asset.h"
 
-
 class TaskCollection;
 struct LiveOpsField;
 

@@ -24,7 +24,9 @@ class LevelTest : public GameTest {
   }
 
   static LevelOrder& Order() { return *LevelOrder::instance; }
-  static std::vector<std::string> PlayingOrder() { return LevelOrder::LevelsOrderList::Of(Order().finalLevels).levelNames; }
+  static std::vector<std::string> PlayingOrder() {
+    return LevelOrder::LevelsOrderList::Of(Order().finalLevels).levelNames;
+  }
   static std::string LoadedLevel() { return LevelManager::instance->singleLevel->levelName; }
   static void Fire(const std::string& reactionId) { ReactionController::instance->InvokeReaction(reactionId); }
 

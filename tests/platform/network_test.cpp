@@ -54,7 +54,8 @@ TEST_F(Web, RemoteValuesCountOnceActivated) {
   EXPECT_FALSE(config.GetBool("story"));
   config.Activate();
   EXPECT_TRUE(config.GetBool("story"));
-  EXPECT_EQ(config.GetString("wallet") + config.GetString("name") + config.GetString("other"), R"({"coins":5}springkept)");
+  EXPECT_EQ(config.GetString("wallet") + config.GetString("name") + config.GetString("other"),
+            R"({"coins":5}springkept)");
 
   for (const std::string& broken : {"[1]"s, "{\"a\":"s, std::string(100'000, '[')}) {
     server.Serve("config", broken);

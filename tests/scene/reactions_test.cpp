@@ -20,7 +20,8 @@ class ReactionsTest : public RoomTest {
  protected:
   /// A thing named "Prop" at the origin that answers with these events.
   static std::string Prop(std::string_view events, std::string_view components = R"("Sprite": {})") {
-    return Thing("Prop", {0, 0, 0}, fmt::format(R"("ReactionObject": {{ "reactionEvents": [{}] }}, {})", events, components));
+    return Thing("Prop", {0, 0, 0},
+                 fmt::format(R"("ReactionObject": {{ "reactionEvents": [{}] }}, {})", events, components));
   }
   void EnterWithTweens(std::string_view animations) {
     Enter({Prop(R"(["a", "CustomAnimation"], ["b", "CustomAnimation"])",
@@ -97,8 +98,9 @@ TEST_F(ReactionsTest, ABrokenEventIsLoggedAndOnlyListedOperationsCanBeCalled) {
       { "reactionId": "go", "toogleSelf": false }, { "reactionId": "go", "randomSounds": [] },
       { "reactionId": "go", "scriptName": "Prop", "functionName": "OnDestroy" }, ["go", "Toggle", 0.1])")});
   Fire("go", 0.2);
-  for (const char* line : {"This hint type doesn't exist", "animator je null Prop", "Missing CustomAnimationObject on Prop",
-                           "Can't find spine animation", "to toggle is empty", "has no operation \"OnDestroy\""}) {
+  for (const char* line :
+       {"This hint type doesn't exist", "animator je null Prop", "Missing CustomAnimationObject on Prop",
+        "Can't find spine animation", "to toggle is empty", "has no operation \"OnDestroy\""}) {
     EXPECT_TRUE(game.Happened("log", line, false)) << line;
   }
   EXPECT_FALSE(Shown("Prop"));
@@ -119,9 +121,10 @@ TEST_F(ReactionsTest, ClosingAZoneCanBeBlockedAndCanRetireIt) {
 }
 
 TEST_F(ReactionsTest, AnOverridingSkeletalActionCancelsTheSoundStillToCome) {
-  Enter({Prop(R"({ "reactionId": "idle", "randomAnimationNames": ["Nod"], "randomSpineSounds": [["Crafting_Enter", 1]] },
+  Enter(
+      {Prop(R"({ "reactionId": "idle", "randomAnimationNames": ["Nod"], "randomSpineSounds": [["Crafting_Enter", 1]] },
                  { "reactionId": "wave", "animationName": "Wave", "overrideOtherAnims": true, "timeScale": 2, "delay": 0.25 })",
-              R"("Skeleton": { "data": { "parts": { "arm": {} },
+            R"("Skeleton": { "data": { "parts": { "arm": {} },
                    "animations": { "Nod": { "arm.y": [[1, 1]] }, "Wave": { "arm.angle": [[3, 90]] } } } })")});
   Fire("idle", 1.2);
   Play("expect sound Crafting_Enter \n expect field Prop Skeleton.animationName Nod");
@@ -184,7 +187,9 @@ TEST_F(ReactionsTest, TheSimulatorCyclesUntilItIsStopped) {
   const auto simulator = The<ReactionSimulator>("Prop");
   simulator->RefreshSimulator();
   game.BeginGesture();
-  Play("wait 0.5 \n expect reaction blink \n expect not reaction yawn \n expect shown Prop \n wait 1 \n expect reaction yawn");
+  Play(
+      "wait 0.5 \n expect reaction blink \n expect not reaction yawn \n expect shown Prop \n wait 1 \n expect reaction "
+      "yawn");
   game.BeginGesture();
   Play("wait 1 \n expect reaction blink");
   simulator->StopAnims();

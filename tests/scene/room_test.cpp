@@ -83,15 +83,17 @@ std::string RoomTest::Item(std::string_view name, Vec2 place, int uses) {
 }
 
 std::string RoomTest::Slot(std::string_view name, std::string_view rest) {
-  return fmt::format(R"({{ "template": "kit/slot", "with": {{ "item": "{}", "image": "kit/art/items.svg#Kljuc" }}{} }},)",
-                     name, More(rest));
+  return fmt::format(
+      R"({{ "template": "kit/slot", "with": {{ "item": "{}", "image": "kit/art/items.svg#Kljuc" }}{} }},)", name,
+      More(rest));
 }
 
 std::string RoomTest::Zone(std::string_view id, std::string_view things, std::string_view fields) {
-  return fmt::format(R"({{ "name": "{0}Zone", "components": {{ "InteractableCollection": {{ "interactableName": "{0}" }},
+  return fmt::format(
+      R"({{ "name": "{0}Zone", "components": {{ "InteractableCollection": {{ "interactableName": "{0}" }},
                           "ZoomZoneClickObject": {{ "zoomZoneId": "{0}"{1} }} }},
                           "children": [{{ "name": "{0}Inside", "active": false, "children": {2} }}] }},)",
-                     id, More(fields), List(std::string(things)));
+      id, More(fields), List(std::string(things)));
 }
 
 std::string RoomTest::Goal(std::string_view name, std::string_view conditions, std::string_view rest) {

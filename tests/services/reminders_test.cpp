@@ -22,7 +22,8 @@ class Reminders : public GameTest {
 
   /// Moves the date so that it is this time of day, at least a day on.
   static void SkipTo(std::chrono::seconds timeOfDay) {
-    Clock::Skip(SecondsBetween(Clock::LocalNow(), std::chrono::ceil<std::chrono::days>(Clock::LocalNow()) + timeOfDay) + 0.001);
+    Clock::Skip(SecondsBetween(Clock::LocalNow(), std::chrono::ceil<std::chrono::days>(Clock::LocalNow()) + timeOfDay) +
+                0.001);
   }
 
   /// Whole minutes from now, in hours, by id.
@@ -44,8 +45,11 @@ TEST_F(Reminders, TheNightIsKeptQuiet) {
     std::chrono::seconds delay;
     int categoriesBefore;
     std::chrono::seconds actual;
-  } cases[] = {{9h + 59min, 0, 9h + 59min}, {10h, 0, 20h + 1min}, {11h + 10min, 2, 20h + 41min},
-               {19h + 59min, 1, 20h + 21min}, {20h, 3, 20h}};
+  } cases[] = {{9h + 59min, 0, 9h + 59min},
+               {10h, 0, 20h + 1min},
+               {11h + 10min, 2, 20h + 41min},
+               {19h + 59min, 1, 20h + 21min},
+               {20h, 3, 20h}};
   for (const auto& [delay, categoriesBefore, actual] : cases) {
     NotificationsManager::numberOfScheduledNotifications = categoriesBefore;
     EXPECT_EQ(NotificationSO::GetActualSecondsToNotification(delay.count()), actual.count()) << delay.count();

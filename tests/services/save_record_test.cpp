@@ -56,7 +56,8 @@ TEST_F(SaveRecord, AcceptsEveryFormOfNull) {
 }
 
 TEST_F(SaveRecord, RefusesWhatIsCutShortOrLies) {
-  for (size_t length = 0; length < sample.size(); ++length) EXPECT_FALSE(ReadSaveRecord<Record>(sample.substr(0, length)));
+  for (size_t length = 0; length < sample.size(); ++length)
+    EXPECT_FALSE(ReadSaveRecord<Record>(sample.substr(0, length)));
 
   std::string nested = sample.substr(0, sample.size() - 1);
   for (int id = 100; id < 127; ++id) nested += "\x10"s + static_cast<char>(id) + "\0\0\0\x01\0\0\0"s;

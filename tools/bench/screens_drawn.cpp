@@ -19,5 +19,11 @@ void ScreenDrawn(benchmark::State& state, const char* script) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(ScreenDrawn, book, "menu 20.1")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(ScreenDrawn, level, "level 20.1")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(ScreenDrawn, book, "menu 20.1")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(ScreenDrawn, level, "level 20.1")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();

@@ -14,8 +14,8 @@
 #include "scene/interactables/interactable_collection.h"
 #include "scene/inventory/asset_bar.h"
 #include "scene/inventory/inventory_object_collection.h"
-#include "ui/dialogs/screens/loading_panel.h"
 #include "ui/dialogs/bus/dialog_instance.h"
+#include "ui/dialogs/screens/loading_panel.h"
 #include "ui/dialogs/screens/main_menu_screen.h"
 #include "ui/dialogs/ui_manager.h"
 

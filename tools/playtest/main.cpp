@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
       options.height < 1) {
     return command.exit(CLI::ValidationError("--size", "expected WxH, such as 1280x720"));
   }
-  if (scripts.empty() && !checkContent && !printCatalogue) return command.exit(CLI::RequiredError("A script or --check-content"));
+  if (scripts.empty() && !checkContent && !printCatalogue)
+    return command.exit(CLI::RequiredError("A script or --check-content"));
   Log::SetVerbose(log);
 
   Tally tally;

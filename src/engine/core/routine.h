@@ -21,9 +21,12 @@ class [[nodiscard]] Routine {
     promise_type() = default;
     // A member routine remembers its own component, to end with it on whatever host. g++ 12 deduces `Self` as a
     // reference here, and falls back on the default constructor without a word if the constraint does not allow that.
+    // The formatter mangles a requires clause.
+    // clang-format off
     template <class Self, class... Rest>
     requires std::is_convertible_v<const std::remove_reference_t<Self>*, const Entity*>
     explicit promise_type(const Self& self, const Rest&...) : owner(self.Identity()) {}
+    // clang-format on
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -80,8 +80,9 @@ bool ApplyFinger(int finger, Vec2 position, Touch::Phase phase) {
 }  // namespace
 
 const std::vector<Touch>& Input::Touches() {
- static const std::vector<Touch> kNone;
- return state.muted ? kNone : state.touches; }
+  static const std::vector<Touch> kNone;
+  return state.muted ? kNone : state.touches;
+}
 Vec3 Input::Pointer() { return {state.pointer, 0}; }
 Vec2 Input::PointerMotion() { return state.muted ? Vec2(0) : state.motion; }
 float Input::Wheel() { return state.muted ? 0 : state.wheel; }

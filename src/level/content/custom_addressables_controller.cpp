@@ -35,7 +35,8 @@ void TagReaction(const ReactionObject::ReactionEvent& event, const std::string& 
 /// The component's fields as content set them.
 Value AuthoredFields(const Component& component) { return Value::Parse(WriteJson(component)); }
 
-void TagOverride(const Component& component, const char* switchField, const char* soundField, const std::string& level) {
+void TagOverride(const Component& component, const char* switchField, const char* soundField,
+                 const std::string& level) {
   const Value fields = AuthoredFields(component);
   if (fields.At(switchField).Bool()) Tag(static_cast<SoundItem>(fields.At(soundField).Int()), level);
 }
@@ -65,7 +66,9 @@ void CustomAddressablesController::TagSoundsForPrefab(const std::string& level, 
   }
 }
 
-void CustomAddressablesController::TagSoundsForLevel(const std::string& level) { TagSoundsForPrefab(level, Scene::Top()); }
+void CustomAddressablesController::TagSoundsForLevel(const std::string& level) {
+  TagSoundsForPrefab(level, Scene::Top());
+}
 
 void CustomAddressablesController::GetSelectableNameFromPrefab(const std::string& level, const SceneObject& slot) {
   const Ref<InventoryObjectCollection> item = slot.Get<InventoryObjectCollection>();

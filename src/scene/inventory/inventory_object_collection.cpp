@@ -28,7 +28,8 @@ void InventoryObjectCollection::Describe(ClassInfo<InventoryObjectCollection>& i
       .Field("infoAsset", &Self::infoAsset)
       .Field("amountText", &Self::amountText)
       .Field("mainCraftingObjectIndicator", &Self::mainCraftingObjectIndicator);
-  info.Operation("RemoveFromAssetbar", &Self::RemoveFromAssetbar).Operation("SetCompleteIndex", &Self::SetCompleteIndex);
+  info.Operation("RemoveFromAssetbar", &Self::RemoveFromAssetbar)
+      .Operation("SetCompleteIndex", &Self::SetCompleteIndex);
 }
 
 void InventoryObjectCollection::Validate() {

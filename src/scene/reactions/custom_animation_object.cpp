@@ -123,7 +123,8 @@ void CustomAnimationObject::Apply(float share) {
   }
   if (running.isTranslating) {
     const bool comesIn = animation.translateType == AnimationType::TranslateType::TranslateIn;
-    object->SetPosition(Between(startingTranslatePosition, animation.translateOffset, comesIn, eased(animation.typeOfTranslate)));
+    object->SetPosition(
+        Between(startingTranslatePosition, animation.translateOffset, comesIn, eased(animation.typeOfTranslate)));
   }
   if (running.isScaling) {
     const bool comesIn = animation.scaleType == AnimationType::ScaleType::ScaleIn;
@@ -131,7 +132,8 @@ void CustomAnimationObject::Apply(float share) {
   }
   if (running.isRotating) {
     const bool comesIn = animation.rotationType == AnimationType::RotationType::RotateIn;
-    object->SetLocalAngles(Between(startingRotationValue, animation.offsetRotation, comesIn, eased(animation.typeOfRotation)));
+    object->SetLocalAngles(
+        Between(startingRotationValue, animation.offsetRotation, comesIn, eased(animation.typeOfRotation)));
   }
 }
 

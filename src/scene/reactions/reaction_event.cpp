@@ -26,7 +26,8 @@ constexpr std::pair<std::string_view, ReactionType> kTellingKeys[] = {
 }  // namespace
 
 void ReactionObject::ReactionEvent::RandomSpineSound::Describe(ClassInfo<RandomSpineSound>& info) {
-  info.Field("randomSoundItem", &RandomSpineSound::randomSoundItem).Field("randomDelay", &RandomSpineSound::randomDelay);
+  info.Field("randomSoundItem", &RandomSpineSound::randomSoundItem)
+      .Field("randomDelay", &RandomSpineSound::randomDelay);
 }
 
 void ReactionObject::ReactionEvent::Describe(ClassInfo<ReactionEvent>& info) {

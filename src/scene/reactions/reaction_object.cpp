@@ -55,10 +55,14 @@ void CloseZones(const ReactionEvent& event) {
 void Vibrate(ReactionEvent::VibrationType type) {
   using enum ReactionEvent::VibrationType;
   switch (type) {
-    case Pop: return VibrationController::PopVibration();
-    case Peek: return VibrationController::PeekVibration();
-    case Nope: return VibrationController::NopeVibration();
-    case Classic: return VibrationController::ClassicVibration();
+    case Pop:
+      return VibrationController::PopVibration();
+    case Peek:
+      return VibrationController::PeekVibration();
+    case Nope:
+      return VibrationController::NopeVibration();
+    case Classic:
+      return VibrationController::ClassicVibration();
   }
 }
 
@@ -127,21 +131,35 @@ Routine ReactionObject::ActLater(size_t index) {
 
 void ReactionObject::Act(ReactionEvent& event) {
   switch (event.reactionType) {
-    case ReactionType::Toggle: return ToggleObject(event);
-    case ReactionType::Animation: return PlayAnimation(event);
-    case ReactionType::Event: return event.multiEvent.Raise();
-    case ReactionType::CustomAnimation: return PlayCustomAnimation(event);
-    case ReactionType::PlaySound: return PlaySound(event);
-    case ReactionType::StopSound: return SoundManager::instance->StopReactionSound(event);
-    case ReactionType::SendMessage: return SendMessageEvent(event);
-    case ReactionType::BlockClick: return InputManager::instance->DisableInputsForDuration(event.blockClickFor);
-    case ReactionType::CloseZoomZone: return CloseZones(event);
-    case ReactionType::BlockCloseZoomZone: return ZoomZoneController::instance->DisableCloseZoomZoneForDuration(event.blockClickFor);
-    case ReactionType::Story: return UIManager::showDialog.Raise(DialogIDs::TutorialDialog);
-    case ReactionType::MoveCamera: return CameraMoveController::instance->MoveCameraFromReaction(event.cameraPosition, event.zoomInCamera);
-    case ReactionType::Vibrate: return Vibrate(event.vibrationType);
+    case ReactionType::Toggle:
+      return ToggleObject(event);
+    case ReactionType::Animation:
+      return PlayAnimation(event);
+    case ReactionType::Event:
+      return event.multiEvent.Raise();
+    case ReactionType::CustomAnimation:
+      return PlayCustomAnimation(event);
+    case ReactionType::PlaySound:
+      return PlaySound(event);
+    case ReactionType::StopSound:
+      return SoundManager::instance->StopReactionSound(event);
+    case ReactionType::SendMessage:
+      return SendMessageEvent(event);
+    case ReactionType::BlockClick:
+      return InputManager::instance->DisableInputsForDuration(event.blockClickFor);
+    case ReactionType::CloseZoomZone:
+      return CloseZones(event);
+    case ReactionType::BlockCloseZoomZone:
+      return ZoomZoneController::instance->DisableCloseZoomZoneForDuration(event.blockClickFor);
+    case ReactionType::Story:
+      return UIManager::showDialog.Raise(DialogIDs::TutorialDialog);
+    case ReactionType::MoveCamera:
+      return CameraMoveController::instance->MoveCameraFromReaction(event.cameraPosition, event.zoomInCamera);
+    case ReactionType::Vibrate:
+      return Vibrate(event.vibrationType);
     case ReactionType::SpineAnimation:
-    case ReactionType::CustomAction: return;
+    case ReactionType::CustomAction:
+      return;
   }
 }
 
@@ -162,9 +180,12 @@ void ReactionObject::PlayAnimation(const ReactionEvent& event) {
   Animator& animator = *Get<Animator>();
   const std::string& name = event.parameterName;
   switch (event.parameterType) {
-    case AnimParameterType::Trigger: return animator.SetTrigger(name);
-    case AnimParameterType::Bool: return animator.SetBool(name, !animator.GetBool(name));
-    case AnimParameterType::String: return animator.Play(name);
+    case AnimParameterType::Trigger:
+      return animator.SetTrigger(name);
+    case AnimParameterType::Bool:
+      return animator.SetBool(name, !animator.GetBool(name));
+    case AnimParameterType::String:
+      return animator.Play(name);
     case AnimParameterType::Integer:
       if (const auto number = Parsed<int>(event.parameterValue)) animator.SetInt(name, *number);
       return;
@@ -192,13 +213,15 @@ void ReactionObject::PlaySpineAnimation(size_t index) {
   ReactionEvent& event = reactionEvents.at(index);
   if (event.spineAnimationOnThisObject) {
     event.objectWithSpineAnimation = Get<Skeleton>();
-    if (!event.objectWithSpineAnimation) return Log::Error("Can't find spine animation on this object: {}", object->Path());
+    if (!event.objectWithSpineAnimation)
+      return Log::Error("Can't find spine animation on this object: {}", object->Path());
   }
   if (!event.objectWithSpineAnimation) return Log::Error("Object with spine animation is empty");
 
   ReactionController& host = *ReactionController::instance;
   const RoutineHandle playing = host.Run(InvokeSpineAnimationWithDelay(index));
-  host.Run(InvokeAddCoroutine(playing, event.overrideOtherAnims ? event.delay : kListingDelay, event.overrideOtherAnims));
+  host.Run(
+      InvokeAddCoroutine(playing, event.overrideOtherAnims ? event.delay : kListingDelay, event.overrideOtherAnims));
   if (event.blockZoomZoneForAnimLenght && !event.loop) {
     const float length = event.objectWithSpineAnimation->AnimationLenght(event.animationName);
     ZoomZoneController::instance->DisableCloseZoomZoneForDuration(length);

@@ -54,9 +54,10 @@ bool AdPlacementSettings::CanShowAd() const {
 }
 
 bool AdPlacementSettings::CheckLimit(const AdLimit& limit) const {
-  const bool allows = limit.limitType == LimitType::MaxNumberInTimeFrame
-                          ? !BlockedUntil(limit)
-                          : limit.limitType == LimitType::MaxNumberInLevelFrame && numOfLevelsShown >= limit.levelNumberLimit;
+  const bool allows =
+      limit.limitType == LimitType::MaxNumberInTimeFrame
+          ? !BlockedUntil(limit)
+          : limit.limitType == LimitType::MaxNumberInLevelFrame && numOfLevelsShown >= limit.levelNumberLimit;
   Log::Debug("A limit of {} {} an ad", uniqueId, allows ? "allows" : "refuses");
   return allows;
 }

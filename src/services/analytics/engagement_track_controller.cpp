@@ -49,7 +49,8 @@ void EngagementTrackController::OnDestroy() {
 }
 
 void EngagementTrackController::CheckRetention() {
-  const double hours = std::chrono::duration<double, std::ratio<3600>>(Clock::LocalNow() - firstSessionEntryTime).count();
+  const double hours =
+      std::chrono::duration<double, std::ratio<3600>>(Clock::LocalNow() - firstSessionEntryTime).count();
   for (const RetentionWindow& window : kRetention) {
     if (hours > window.afterHours && hours < window.beforeHours) SendOnce(window.event);
   }

@@ -45,7 +45,8 @@ std::string FlagText(bool flag) { return flag ? "True" : "False"; }
 
 std::string Cleaned(std::string name) {
   std::erase(name, '/');
-  std::ranges::replace_if(name, [](char c) { return c == ' ' || c == ':'; }, '_');
+  std::ranges::replace_if(
+      name, [](char c) { return c == ' ' || c == ':'; }, '_');
   return name;
 }
 

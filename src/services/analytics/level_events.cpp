@@ -30,7 +30,8 @@ void LevelEvents::LogToFirebase(const std::string& eventName) {
 void LevelEvents::ReactionFired(const std::string& reactionId, CompletionType completionType) {
   if (completionType != CompletionType::Normal) return;
   const auto step = std::ranges::find(levelEvents, reactionId, &SingleLevelEvent::reactionId);
-  if (step == levelEvents.end() || !std::all_of(levelEvents.begin(), step, std::mem_fn(&SingleLevelEvent::eventLogged))) {
+  if (step == levelEvents.end() ||
+      !std::all_of(levelEvents.begin(), step, std::mem_fn(&SingleLevelEvent::eventLogged))) {
     return Log::Info("<color=white>Log_Event, FAILED : {} </color>", reactionId);
   }
   if (std::exchange(step->eventLogged, true)) return;

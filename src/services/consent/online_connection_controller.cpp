@@ -22,7 +22,8 @@ void OnlineConnectionController::Describe(ClassInfo<OnlineConnectionController>&
 void OnlineConnectionController::OnStart() {
   if (MiscellaneousHelper::HasNetworkConnection()) return startObject->SetActive(true);
   noInternetScreen->SetActive(true);
-  CallEvery("CheckConnection", kSecondsBetweenChecks, kSecondsBetweenChecks, &OnlineConnectionController::CheckConnection);
+  CallEvery("CheckConnection", kSecondsBetweenChecks, kSecondsBetweenChecks,
+            &OnlineConnectionController::CheckConnection);
 }
 
 void OnlineConnectionController::CheckConnection() {

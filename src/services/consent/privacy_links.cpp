@@ -35,9 +35,9 @@ void PrivacyPolicyLinkedText::Localize() {
   for (const Link& link : {kTerms, kPrivacy}) {
     const std::size_t place = paragraph.find(link.placeholder);
     if (place == std::string::npos) continue;
-    paragraph.replace(place, link.placeholder.size(),
-                      fmt::format("<#007B04><link=\"{}\"><u>{}</u></link></color >", link.id,
-                                  texts.ReturnLocalizedText(link.label)));
+    paragraph.replace(
+        place, link.placeholder.size(),
+        fmt::format("<#007B04><link=\"{}\"><u>{}</u></link></color >", link.id, texts.ReturnLocalizedText(link.label)));
   }
   Get<Text>()->text = paragraph;
   Get<Text>()->font = texts.ReturnAppropriateFont();

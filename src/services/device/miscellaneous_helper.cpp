@@ -30,7 +30,9 @@ bool MiscellaneousHelper::HasNetworkConnection() { return Platform::Get().networ
 
 void MiscellaneousHelper::ShowToastMessage(const std::string& message) { TheDevice().ShowToast(message); }
 
-void MiscellaneousHelper::CopyTextToClipboard(const std::string& textToCopy) { TheDevice().CopyToClipboard(textToCopy); }
+void MiscellaneousHelper::CopyTextToClipboard(const std::string& textToCopy) {
+  TheDevice().CopyToClipboard(textToCopy);
+}
 
 void MiscellaneousHelper::ContactUS(const std::string& gameName, const std::string& email) {
   TheDevice().OpenLink(fmt::format("mailto:{}?subject={}", Http::PercentEncode(email), Http::PercentEncode(gameName)));

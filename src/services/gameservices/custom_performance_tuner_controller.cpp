@@ -31,7 +31,8 @@ int CustomPerformanceTunerController::LevelValue(const std::string& levelName) {
 Routine CustomPerformanceTunerController::StartTuner() {
   co_await EndOfFrame();
   Log::Info("Android Performance Tuner started with code: {}", Tuner().Start() ? "Ok" : "Unavailable");
-  Tuner().uploaded.Add(this, [](const std::string& name) { Log::Info("Telemetry uploaded with request name: {}", name); });
+  Tuner().uploaded.Add(this,
+                       [](const std::string& name) { Log::Info("Telemetry uploaded with request name: {}", name); });
 }
 
 void CustomPerformanceTunerController::LevelStartedLoading(Ref<SingleLevel> level,

@@ -6,7 +6,9 @@
 REGISTER_CLASS(CameraFraming, Component);
 
 void CameraFraming::Describe(ClassInfo<CameraFraming>& info) {
-  info.Field("camera", &CameraFraming::camera).Field("subject", &CameraFraming::subject).Field("area", &CameraFraming::area);
+  info.Field("camera", &CameraFraming::camera)
+      .Field("subject", &CameraFraming::subject)
+      .Field("area", &CameraFraming::area);
 }
 
 void CameraFraming::Frame() {

@@ -60,7 +60,8 @@ bool StoryController::IsSceneDue() const {
   if (!Constants::storyDialogsEnabled) return Refuse("korisnik iskljucio story");
   const LevelManager::TypeOfLoading cause = LevelManager::instance->GetCurrentTypeOfLoading();
   if (cause != LevelManager::TypeOfLoading::LevelFinished) {
-    return Refuse(fmt::format("nije dosao iz level done dijaloga, ne prikazujes story,dosao je iz  {}", EnumName(cause)));
+    return Refuse(
+        fmt::format("nije dosao iz level done dijaloga, ne prikazujes story,dosao je iz  {}", EnumName(cause)));
   }
   if (!LevelOrder::instance->isActiveLevelPlaying) return Refuse("nije aktivan nivo, ne prikazujes story");
   const int level = LevelOrder::instance->activeLevelIndex;

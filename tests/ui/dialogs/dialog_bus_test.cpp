@@ -80,7 +80,8 @@ TEST_F(DialogBusTest, BackLeavesADialogThatItDidNotStartInOrThatIsNotAlone) {
 }
 
 TEST_F(DialogBusTest, TheShopGoesBackToTheDialogThatItWasOpenedFrom) {
-  const auto button = Make(R"({"template": "ui/bare_button", "with": {"size": 10, "closes": "MainSettings", "opens": "CoinsShopDialog"},
+  const auto button =
+      Make(R"({"template": "ui/bare_button", "with": {"size": 10, "closes": "MainSettings", "opens": "CoinsShopDialog"},
       "components": {"ButtonAction": {"opensShop": true, "shopOpenedFrom": "LastOpenedDialog"}}})");
   UIManager::showDialog.Raise(MainSettings);
   button->Get<Button>()->Click();
@@ -91,7 +92,8 @@ TEST_F(DialogBusTest, TheShopGoesBackToTheDialogThatItWasOpenedFrom) {
 
 TEST_F(DialogBusTest, AListScrollsUntilTheFocusedButtonIsInView) {
   Constants::selectButtonsEnabled = true;
-  Make(R"({"name": "List", "components": {"Box": {"size": [400, 700]}, "ScrollView": {"content": "Rows", "verticalBar": "Bar"}, "ScrollControllLanguages": {}},
+  Make(
+      R"({"name": "List", "components": {"Box": {"size": [400, 700]}, "ScrollView": {"content": "Rows", "verticalBar": "Bar"}, "ScrollControllLanguages": {}},
     "children": [{"name": "Bar", "components": {"ScrollBar": {"vertical": true}}},
       {"name": "Rows", "components": {"Box": {"anchor": "stretch-top", "pivot": "top"}, "Column": {"fit": true}}, "children": [
         {"each": 8, "name": "Row$i", "template": "ui/bare_button", "with": {"size": [300, 320]},
@@ -106,10 +108,11 @@ TEST_F(DialogBusTest, AListScrollsUntilTheFocusedButtonIsInView) {
 }
 
 TEST_F(DialogBusTest, ThePictureOnboardingIgnoresHastyTapsAndEndsInTheLevel) {
-  const auto onboarding = Make(R"({"components": {"OnBoardingController": {"aquariumObject": "Bowl", "aquariumSkeletonGraphic": "Bowl"}},
+  const auto onboarding =
+      Make(R"({"components": {"OnBoardingController": {"aquariumObject": "Bowl", "aquariumSkeletonGraphic": "Bowl"}},
     "children": [{"each": 9, "name": "Picture$i", "active": false},
       {"name": "Bowl", "active": false, "components": {"Skeleton": {"data": {"parts": {"lid": {}}, "animations": {"Aquarium_Key_Action_2": {"length": 1}}}}}}]})")
-                              ->Get<OnBoardingController>();
+          ->Get<OnBoardingController>();
   UIManager::instance->BlockGameplay(TutorialDialog);
   onboarding->MoveToNext();
   Pass(8.1);
@@ -127,7 +130,8 @@ TEST_F(DialogBusTest, ThePictureOnboardingIgnoresHastyTapsAndEndsInTheLevel) {
 TEST(LevelListTest, ScrollsToTheLineOfTheChosenLevel) {
   const std::tuple<int, int, float> cases[] = {{7, 30, 0}, {12, 30, 4 / 7.f}, {20, 30, 6 / 7.f}, {21, 30, 1},
                                                {0, 0, 0},  {1, 2, 0},         {9, 10, 1}};
-  for (const auto& [index, count, value] : cases) EXPECT_EQ(ChooseLevelDialog::ScrollValueFor(index, count), value) << index;
+  for (const auto& [index, count, value] : cases)
+    EXPECT_EQ(ChooseLevelDialog::ScrollValueFor(index, count), value) << index;
 }
 
 }  // namespace

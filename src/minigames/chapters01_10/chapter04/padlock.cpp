@@ -31,7 +31,8 @@ void KatanacBroj_4_4::Describe(ClassInfo<KatanacBroj_4_4>& info) {
 void KatanacBroj_4_4::Validate() {
   if (keypadSpeed <= 0) throw ContentError("keypadSpeed must be above 0");
   for (const int number : {currentNumber, correctNumberIndex}) {
-    if (number < 0 || number >= std::ssize(numbersSprites)) throw ContentError(fmt::format("it has no face {}", number));
+    if (number < 0 || number >= std::ssize(numbersSprites))
+      throw ContentError(fmt::format("it has no face {}", number));
   }
 }
 

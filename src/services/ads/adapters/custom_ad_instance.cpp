@@ -6,9 +6,13 @@
 
 namespace {
 
-void BlockSounds() { if (MixerController::instance) MixerController::instance->BlockSoundsForAds(); }
+void BlockSounds() {
+  if (MixerController::instance) MixerController::instance->BlockSoundsForAds();
+}
 
-void UnblockSounds() { if (MixerController::instance) MixerController::instance->UnblockSoundsForAds(); }
+void UnblockSounds() {
+  if (MixerController::instance) MixerController::instance->UnblockSoundsForAds();
+}
 
 }  // namespace
 

@@ -7,7 +7,8 @@ constexpr std::chrono::hours kAppOpenLifetime{4};
 }  // namespace
 
 CustomAdMobInterstitialInstance::CustomAdMobInterstitialInstance()
-    : NetworkAdInstance({.kind = AdKind::Interstitial, .requestCall = "RequestInterstitial", .secondsAfterFailedShow = 1}) {}
+    : NetworkAdInstance(
+          {.kind = AdKind::Interstitial, .requestCall = "RequestInterstitial", .secondsAfterFailedShow = 1}) {}
 
 void CustomAdMobInterstitialInstance::OnFrame() {
   if (std::exchange(requestPending, false)) RequestAd();

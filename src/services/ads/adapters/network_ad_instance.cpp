@@ -37,9 +37,11 @@ void NetworkAdInstance::RequestAd() {
   // A unit that stayed ready without an ad would never be loaded again if this request failed.
   adUnit->isReady = news.loaded = false;
   ad.reset();
-  Provider().Load({habits.kind, UnitId(), adUnit->bannerPosition}).Then(this, [this, number = ++requestsMade](const auto& answer) {
-    if (number == requestsMade) Take(answer);
-  });
+  Provider()
+      .Load({habits.kind, UnitId(), adUnit->bannerPosition})
+      .Then(this, [this, number = ++requestsMade](const auto& answer) {
+        if (number == requestsMade) Take(answer);
+      });
 }
 
 void NetworkAdInstance::Take(const Request<std::shared_ptr<Ad>>& answer) {

@@ -16,7 +16,8 @@ std::string RegionalAdInstance::UnitId() const {
 }
 
 CustomYandexInterstitialInstance::CustomYandexInterstitialInstance()
-    : RegionalAdInstance({.kind = AdKind::Interstitial, .requestCall = "RequestInterstitial"}, "R-M-DEMO-interstitial") {}
+    : RegionalAdInstance({.kind = AdKind::Interstitial, .requestCall = "RequestInterstitial"},
+                         "R-M-DEMO-interstitial") {}
 
 CustomYandexRewardedInstance::CustomYandexRewardedInstance()
     : RegionalAdInstance({.kind = AdKind::Rewarded, .requestCall = "RequestRewardedAd", .secondsAfterClose = 2},

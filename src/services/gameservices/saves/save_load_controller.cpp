@@ -31,7 +31,8 @@ void SaveLoadController::Describe(ClassInfo<SaveLoadController>& info) {
 }
 
 std::filesystem::path SaveLoadController::SlotFile(int fileIndex, bool autoSave) {
-  return Platform::Get().dataFolder / fmt::format("playerInfo{}.dat", autoSave ? "AutoSave" : std::to_string(fileIndex));
+  return Platform::Get().dataFolder /
+         fmt::format("playerInfo{}.dat", autoSave ? "AutoSave" : std::to_string(fileIndex));
 }
 
 std::optional<Record> SaveLoadController::ReturnDataForSlot(const std::filesystem::path& filePath) {
@@ -69,7 +70,9 @@ std::string SaveLoadController::GetCustomSaveData() const {
   return WriteSaveRecord(AndroidCloudSaveLoad::instance->PrepareToSave());
 }
 
-bool SaveLoadController::SetCustomSaveFromBytes(const std::string& array) { return Apply(ReadSaveRecord<Record>(array)); }
+bool SaveLoadController::SetCustomSaveFromBytes(const std::string& array) {
+  return Apply(ReadSaveRecord<Record>(array));
+}
 
 void SaveLoadController::ShowLoaderBriefly() {
   saveLoader->SetActive(true);
