@@ -151,7 +151,13 @@ TEST_P(EveryPuzzleTest, TheLevelCanBePlayedTwiceInOneRun) {
   const Ref<SingleLevel> level = LevelManager::instance->singleLevel;
   game->WaitUntil([] { return !UIManager::instance->IsGameplayOnlyActive(); }, "the level-done dialog");
   game->RunFile(WalkthroughOf("parts/onward"));
-  if (game->Holds("dialog AllLevelsCompletedDialog")) game->Run("tap Okay \n menu " + GetParam());
+  // Back to the book, from where a player chooses a level, so that the level starts as it does for them.
+  if (game->Holds("dialog AllLevelsCompletedDialog")) {
+    game->Run("tap Okay");
+  } else if (!UIManager::instance->IsMainMenuOnlyActive()) {
+    game->Run("tap SettingsButton \n wait 0.5 \n tap Home");
+  }
+  game->Run("menu " + GetParam());
 
   LevelOrder::instance->SpawnLevelByIndex(LevelOrder::instance->GetLevelsIndex(level), true);
   game->WaitUntil([]() -> bool { return LevelManager::isCurrentlyLoadingLevel; }, "the level to load again");
