@@ -15,7 +15,7 @@ constexpr double kLookSeconds = 0.6;
 constexpr double kPageTurnSeconds = 1.5;
 /// For the screens that the back key does not leave.
 constexpr const char* kWaysOn[] = {"CloseAd",          "ContinueToGame", "SkipStory", "NextLine",
-                                   "TutorialContinue", "Collect",        "Continue"};
+                                   "TutorialContinue", "Collect",        "Continue",  "Decline"};
 
 bool ShowsOnly(DialogIDs dialog) {
   return UIManager::instance && UIManager::instance->IsThisDialogOnlyActive(dialog) && !Scene::Find<ServiceCard>() &&
