@@ -5,6 +5,7 @@
 
 #include "app/build_info.h"
 #include "economy/liveops/bots.h"
+#include "economy/liveops/dialogs/live_ops_leader_board_dialog.h"
 #include "economy/liveops/dialogs/live_ops_leader_board_level_done.h"
 #include "economy/liveops/live_ops_controller.h"
 #include "economy/remote/firebase_custom_controller.h"
@@ -259,7 +260,10 @@ TEST_F(LiveEventTest, ThePlainLayoutWaitsForTheTableAndPreviewsPrizes) {
       { "name": "List", "children": [{ "each": 6, "splice": [
         { "name": "Gap$i", "components": { "LeaderboardEmptyField": {} } }, { "name": "Seat$i", "template": "economy/events/row" }] }] }] })";
   Content::Mount(files.Path());
+  // A join that this layout shows must not leave the climb to the next opening of the other.
+  LiveOpsLeaderBoardDialog::newEventFirstOpen = true;
   const Ref<SceneObject> board = Template::Load("board").Instantiate(Driver::Object("Dialogs"));
+  EXPECT_FALSE(LiveOpsLeaderBoardDialog::newEventFirstOpen);
   Play(
       "wait 0.5 \n expect shown Board/Wait \n until shown Seat5 \n expect text Seat5 '5 pts' \n expect not shown "
       "Board/Wait");
