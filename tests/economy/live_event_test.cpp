@@ -209,11 +209,17 @@ TEST_F(LiveEventTest, ThePrizeIsPaidOnceWhateverComesBetweenTheEndAndTheCollecti
   }
 }
 
-TEST_F(LiveEventTest, WithoutTheServicesThereIsNoEvent) {
-  Play("setting fail.remoteConfig.check true");
-  Launch();
-  Play("expect log 'there is no database'");
-  EXPECT_FALSE(Controller().liveOpsEnabled);
+TEST_F(LiveEventTest, WithoutTheServicesOrTheEventsRecordThereIsNoEventUntilTheNextStart) {
+  for (const std::string failure : {"remoteConfig.check", "database.get"}) {
+    SCOPED_TRACE(failure);
+    Play("setting fail." + failure + " true");
+    Launch();
+    Play(failure == "remoteConfig.check" ? "expect log 'there is no database'" : "expect log 'look the event up'");
+    EXPECT_FALSE(Controller().liveOpsEnabled);
+    game.Quit();
+    Play("setting fail." + failure + " false");
+  }
+  Play("start \n until log 'LIVE OPS ENABLED'");
 }
 
 TEST_F(LiveEventTest, AnEndedEventWithoutTheOwnRecordPaysNothingAndIsClearedAway) {
