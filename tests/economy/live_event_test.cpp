@@ -5,6 +5,7 @@
 
 #include "app/build_info.h"
 #include "economy/liveops/bots.h"
+#include "economy/liveops/dialogs/live_ops_leader_board_dialog.h"
 #include "economy/liveops/dialogs/live_ops_leader_board_level_done.h"
 #include "economy/liveops/live_ops_controller.h"
 #include "economy/remote/firebase_custom_controller.h"
@@ -208,11 +209,17 @@ TEST_F(LiveEventTest, ThePrizeIsPaidOnceWhateverComesBetweenTheEndAndTheCollecti
   }
 }
 
-TEST_F(LiveEventTest, WithoutTheServicesThereIsNoEvent) {
-  Play("setting fail.remoteConfig.check true");
-  Launch();
-  Play("expect log 'there is no database'");
-  EXPECT_FALSE(Controller().liveOpsEnabled);
+TEST_F(LiveEventTest, WithoutTheServicesOrTheEventsRecordThereIsNoEventUntilTheNextStart) {
+  for (const std::string failure : {"remoteConfig.check", "database.get"}) {
+    SCOPED_TRACE(failure);
+    Play("setting fail." + failure + " true");
+    Launch();
+    Play(failure == "remoteConfig.check" ? "expect log 'there is no database'" : "expect log 'look the event up'");
+    EXPECT_FALSE(Controller().liveOpsEnabled);
+    game.Quit();
+    Play("setting fail." + failure + " false");
+  }
+  Play("start \n until log 'LIVE OPS ENABLED'");
 }
 
 TEST_F(LiveEventTest, AnEndedEventWithoutTheOwnRecordPaysNothingAndIsClearedAway) {
@@ -259,7 +266,10 @@ TEST_F(LiveEventTest, ThePlainLayoutWaitsForTheTableAndPreviewsPrizes) {
       { "name": "List", "children": [{ "each": 6, "splice": [
         { "name": "Gap$i", "components": { "LeaderboardEmptyField": {} } }, { "name": "Seat$i", "template": "economy/events/row" }] }] }] })";
   Content::Mount(files.Path());
+  // A join that this layout shows must not leave the climb to the next opening of the other.
+  LiveOpsLeaderBoardDialog::newEventFirstOpen = true;
   const Ref<SceneObject> board = Template::Load("board").Instantiate(Driver::Object("Dialogs"));
+  EXPECT_FALSE(LiveOpsLeaderBoardDialog::newEventFirstOpen);
   Play(
       "wait 0.5 \n expect shown Board/Wait \n until shown Seat5 \n expect text Seat5 '5 pts' \n expect not shown "
       "Board/Wait");

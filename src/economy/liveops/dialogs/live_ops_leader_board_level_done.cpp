@@ -1,5 +1,6 @@
 #include "economy/liveops/dialogs/live_ops_leader_board_level_done.h"
 
+#include "economy/liveops/dialogs/live_ops_leader_board_dialog.h"
 #include "engine/assets/describe.h"
 #include "scene/constants.h"
 #include "ui/dialogs/bus/blur_renderer.h"
@@ -24,6 +25,8 @@ void LiveOpsLeaderBoardLevelDone::Describe(ClassInfo<LiveOpsLeaderBoardLevelDone
 
 void LiveOpsLeaderBoardLevelDone::OnEnable() {
   loader->SetActive(true);
+  // This layout has no climb to play.
+  LiveOpsLeaderBoardDialog::newEventFirstOpen = false;
   LeaderboardLayout::OnEnable();
   Log::Info("LiveOps, FINAL CHECK ON ENABLE IF CAN SHOW PROPER LEADERBOARD");
   if (CheckIfPlayerIsInDatabse()) {
@@ -37,6 +40,7 @@ void LiveOpsLeaderBoardLevelDone::OnEnable() {
 void LiveOpsLeaderBoardLevelDone::OnDisable() {
   StopRoutine("DatabaseNotAvailableTryAgain");
   ActivateTimerHolder(true);
+  LiveOpsLeaderBoardDialog::newEventFirstOpen = false;
   LeaderboardLayout::OnDisable();
 }
 
