@@ -87,6 +87,17 @@ TEST_F(TempleTest, WithoutItsAnimationATileTurnsTheOtherWayAtOnce) {
   EXPECT_NEAR(AngleDelta(before, Driver::Object("Tile0")->Angle()), 90, 0.001);
 }
 
+TEST_F(TempleTest, EveryTurnCountsAQuarterAndATileIsFoundUnderTheFinger) {
+  Open("1.2", "Fountain");
+  const auto tile = The<PuzzleBlock1_2>("Tile0");
+  EXPECT_EQ(ColorPuzzle1_2::instance->RaycastInteractable(WithZ(game.Aim("Tile0"), 0)), tile);
+  EXPECT_FALSE(ColorPuzzle1_2::instance->RaycastInteractable(WithZ(game.Aim("JarGreen"), 0)));
+  Play("tap Tile0 \n wait 1.6");
+  ColorPuzzle1_2::instance->animateRotation = false;
+  Play("tap Tile0");
+  EXPECT_EQ(tile->current, PuzzleBlock1_2::Rotation::Down);
+}
+
 TEST(Permutations, ComeInTheOrderOfTheList) {
   using Lists = std::vector<std::vector<int>>;
   EXPECT_EQ(ColorPuzzle1_2::GetPermutations<int>({3, 1, 2}, 2),
