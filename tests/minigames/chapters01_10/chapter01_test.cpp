@@ -127,6 +127,12 @@ TEST_F(TempleTest, AGearSnapsSwapsOrGoesBack) {
   }
 }
 
+TEST_F(TempleTest, TheGearsAreWonAlsoWhenClosedRightAfterTheLastDrop) {
+  Open("1.4", "Gears");
+  Play("drag Gear0 Peg0/Head \n drag Gear1 Peg1/Head \n drag Gear2 Peg2/Head \n drag Gear4 Peg3/Head");
+  Play("drag Gear3 Peg4/Head \n key back \n until reaction 'Gears solved'");
+}
+
 TEST_F(TempleTest, ASkipLinksTheGearsAndTheGoldTurnsThemAll) {
   Play("level 1.4 \n tap Pickaxe \n drag Bar/Pickaxe Rubble \n until shown GoldBars \n tap GoldBars");
   Play("drag Bar/GoldBars Pan \n wait 1 \n tap Gears \n ready");
