@@ -87,6 +87,17 @@ TEST_F(TempleTest, WithoutItsAnimationATileTurnsTheOtherWayAtOnce) {
   EXPECT_NEAR(AngleDelta(before, Driver::Object("Tile0")->Angle()), 90, 0.001);
 }
 
+TEST_F(TempleTest, EveryTurnCountsAQuarterAndATileIsFoundUnderTheFinger) {
+  Open("1.2", "Fountain");
+  const auto tile = The<PuzzleBlock1_2>("Tile0");
+  EXPECT_EQ(ColorPuzzle1_2::instance->RaycastInteractable(WithZ(game.Aim("Tile0"), 0)), tile);
+  EXPECT_FALSE(ColorPuzzle1_2::instance->RaycastInteractable(WithZ(game.Aim("JarGreen"), 0)));
+  Play("tap Tile0 \n wait 1.6");
+  ColorPuzzle1_2::instance->animateRotation = false;
+  Play("tap Tile0");
+  EXPECT_EQ(tile->current, PuzzleBlock1_2::Rotation::Down);
+}
+
 TEST(Permutations, ComeInTheOrderOfTheList) {
   using Lists = std::vector<std::vector<int>>;
   EXPECT_EQ(ColorPuzzle1_2::GetPermutations<int>({3, 1, 2}, 2),
@@ -114,6 +125,12 @@ TEST_F(TempleTest, AGearSnapsSwapsOrGoesBack) {
     EXPECT_TRUE(Near(PlaceOf("Gear3"), PlaceOf("Peg1")));
     EXPECT_TRUE(Near(PlaceOf("Gear4"), PlaceOf("Peg13")));
   }
+}
+
+TEST_F(TempleTest, TheGearsAreWonAlsoWhenClosedRightAfterTheLastDrop) {
+  Open("1.4", "Gears");
+  Play("drag Gear0 Peg0/Head \n drag Gear1 Peg1/Head \n drag Gear2 Peg2/Head \n drag Gear4 Peg3/Head");
+  Play("drag Gear3 Peg4/Head \n key back \n until reaction 'Gears solved'");
 }
 
 TEST_F(TempleTest, ASkipLinksTheGearsAndTheGoldTurnsThemAll) {

@@ -1,4 +1,5 @@
 // The rules of the snail house's puzzles that their walkthroughs do not show.
+#include "minigames/chapters01_10/chapter02/mailbox.h"
 #include "puzzle_ending_test.h"
 
 namespace {
@@ -56,6 +57,9 @@ TEST_F(SnailHouseTest, TheMailboxCodeMayBeginAnywhereAndALongPressEntersNothing)
   Play("tap RightButton LeftButton LeftButton RightButton RightButton LeftButton LeftButton LeftButton");
   Play("press LeftButton \n expect shown LeftButton/Down \n wait 0.5 \n release \n expect shown LeftButton/Up");
   Play("tap Casing+0,3 RightButton \n expect shown MailboxGame");
+  const auto mailbox = The<MailBox2_5>("MailboxGame");
+  EXPECT_EQ(mailbox->RaycastInteractable(WithZ(game.Aim("RightButton"), 0)), The<Button2_5>("RightButton"));
+  EXPECT_FALSE(mailbox->RaycastInteractable(WithZ(game.Aim("Casing+0,3"), 0)));
   Play("tap LeftButton \n expect not shown MailboxGame");
 }
 

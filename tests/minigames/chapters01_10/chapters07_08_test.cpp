@@ -55,6 +55,14 @@ TEST_F(ThroneAndDockTest, ACalendarSignMovesOnlyBesideTheFreePlaceAndOneAtATime)
   Play("expect field Day3 PlociceTemplePiece_7_2.currentPosID 3");
 }
 
+TEST_F(ThroneAndDockTest, TheMosaicIsWonAlsoWhenClosedDuringItsLastSlide) {
+  Open("7.2", "Mosaic");
+  for (const char* slot : {"Slot7", "Slot6", "Slot3", "Slot0", "Slot1", "Slot4", "Slot5", "Slot2", "Slot1", "Slot4"}) {
+    Play(fmt::format("tap {} \n wait 0.3", slot));
+  }
+  Play("tap Slot8 \n key back \n until reaction 'Mosaic solved'");
+}
+
 TEST_F(ThroneAndDockTest, TheLampSwingsNoFurtherThanItsLimitAndTheLianaKeepsUp) {
   Play("level 7.2 \n drag Lamp+0,-2 3,0 \n expect shown Cord");
   EXPECT_NEAR(Driver::Object("Lamp")->Angle(), 14, 0.01);

@@ -1,4 +1,4 @@
-// How the puzzles of the first five worlds end: what each reports, and whether before or after it finishes.
+// How the puzzles of the first ten worlds end: what each reports, and whether before or after it finishes.
 #include "puzzle_ending_test.h"
 #include "support/walkthroughs.h"
 
@@ -57,6 +57,24 @@ const Ending kEndings[] = {
     {"5.3", "Larder", kReportFirst, kPlainSkip},
     {"5.4", "FoodChain", kFinishFirst, kPlainSkip},
     {"5.5", "Owl", kReportFirst, kPlainSkip},
+    {"6.3", "Molds", kFinishFirst, kPlainSkip},
+    {"6.5", "Cards", kFinishFirst, kPlainSkip},
+    {"7.1", "Box", kReportFirst, kPlainSkip},
+    {"7.2", "Calendar", kReportFirst, kPlainSkip},
+    {"7.2", "Mosaic", {"finish"}, {}},
+    {"7.3", "Floor", kReportFirst, {"finish"}},
+    {"7.3", "Tablet", {"finish"}, {}},
+    {"7.5", "Anvil", {"finish"}, {"finish"}},
+    {"8.3", "Pump", kReportFirst, kPlainSkip},
+    {"8.5", "Helm", kReportFirst, kPlainSkip},
+    {"8.5", "Track", kFinishFirst, kPlainSkip},
+    {"9.3", "Hive", kFinishFirst, kPlainSkip},
+    {"9.4", "Feeding", kReportFirst, kPlainSkip},
+    {"10.1", "Sand", kFinishFirst, kPlainSkip},
+    {"10.2", "PaperFish", kReportFirst, kPlainSkip},
+    {"10.2", "PaperCamel", {"finish"}, {"finish"}},
+    {"10.4", "Dial", {"finish"}, {}},
+    {"10.5", "Tomb", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

@@ -29,6 +29,22 @@ constexpr int kMixedLook = 2;
 REGISTER_CLASS(PuzzleBlock1_2, Component);
 REGISTER_CLASS(ColorPuzzle1_2, MiniGameInputController);
 
+PuzzleBlock1_2::Rotation PuzzleBlock1_2::NextRotation(Rotation rotation) {
+  switch (rotation) {
+    case Rotation::Up:
+      return Rotation::Right;
+    case Rotation::Right:
+      return Rotation::Down;
+    case Rotation::Down:
+      return Rotation::Left;
+    case Rotation::Left:
+      return Rotation::Up;
+  }
+  return rotation;
+}
+
+Quat PuzzleBlock1_2::RotationToSet(Rotation /*rotation*/) { return RotationOf(Vec3(0)); }
+
 void PuzzleBlock1_2::MoveToPosition(Vec3 position) {
   Puzzle::Simulate("move1");
   targetPosition = position;
@@ -55,6 +71,7 @@ void PuzzleBlock1_2::AnimateRotation() {
   Puzzle::Simulate(fmt::format("rotate{}", std::min(draw / kTurnSoundShare + 1, kTurnSounds)));
   Lift(1);
   isRotating = true;
+  current = NextRotation(current);
   Get<Animator>()->SetTrigger("Rotate");
   Run(AnimationFinish());
 }
@@ -70,7 +87,10 @@ Routine PuzzleBlock1_2::AnimationFinish() {
   Run(object->name, LateUnblock(object->name));
 }
 
-void PuzzleBlock1_2::RotateBlock() { object->Turn(kQuarterTurn); }
+void PuzzleBlock1_2::RotateBlock() {
+  object->Turn(kQuarterTurn);
+  current = NextRotation(current);
+}
 
 void PuzzleBlock1_2::Lift(int steps) { object->GetBelow<Sprite>()->order += steps; }
 
@@ -112,6 +132,10 @@ void ColorPuzzle1_2::GetConnections() {
     for (const auto pipe : block->object->GetAllBelow<Connection1_2>(Hidden::Include)) connections.push_back(pipe);
   }
   CheckColors();
+}
+
+Ref<PuzzleBlock1_2> ColorPuzzle1_2::RaycastInteractable(Vec3 pos) const {
+  return Physics::HitAt(Puzzle::ToWorld(pos)).Get<PuzzleBlock1_2>();
 }
 
 void ColorPuzzle1_2::Pressed(Vec3 position, RayHit hitObject) {

@@ -13,6 +13,14 @@ class Connection1_2;
 /// A tile. Its children are its face, which the animator turns, and its pipes.
 class PuzzleBlock1_2 : public Component {
  public:
+  /// Where its face points, by quarter turns. The pipes alone decide where paint flows.
+  enum class Rotation { Up, Right, Down, Left };
+
+  /// The next quarter: up, right, down, left and round again.
+  static Rotation NextRotation(Rotation rotation);
+  /// A tile is laid out the same way, whichever way it faces.
+  static Quat RotationToSet(Rotation rotation);
+
   void OnFrame() override;
 
   void MoveToPosition(Vec3 position);
@@ -24,6 +32,8 @@ class PuzzleBlock1_2 : public Component {
   void Lift(int steps);
 
   bool isMoving = false;
+  /// One quarter further with every turn.
+  Rotation current = Rotation::Up;
 
  private:
   Routine AnimationFinish();
@@ -45,6 +55,9 @@ class ColorPuzzle1_2 : public MiniGameInputController {
   void Holding(Vec3 position) override;
   void Released(Vec3 position, bool isClick, RayHit releasedObject) override;
   void MiniGameSkipped(const std::string& miniGameId) override;
+
+  /// The tile under a point of the screen, if any.
+  Ref<PuzzleBlock1_2> RaycastInteractable(Vec3 pos) const;
 
   /// Follows the pipes from every source, and draws those that lead to a jar which still lacks that paint.
   void CheckColors();

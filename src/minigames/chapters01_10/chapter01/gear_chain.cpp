@@ -2,6 +2,7 @@
 
 #include "engine/assets/describe.h"
 #include "minigames/framework/mechanics/puzzle.h"
+#include "minigames/framework/minigame_object.h"
 
 namespace {
 constexpr float kPegReach = 1.2f;
@@ -74,6 +75,7 @@ void ZupcanikController1_4::Released(Vec3 position, bool isClick, RayHit release
   const Gear gear = tempZupcanik.LetGo();
   Drop(gear, drag.Origin());
   gear->SetSpriteOrder(kRestingOrder);
+  droppedIn = Puzzle::Current();
   CheckSoon();
 }
 
@@ -132,7 +134,7 @@ void ZupcanikController1_4::CheckFinish() {
 
 void ZupcanikController1_4::Finish() {
   finished = true;
-  Puzzle::Finish();
+  Puzzle::Finish(droppedIn);
   Log::Info("<color=green>Finished!</color>");
   movingZupcanici.push_back(goldenZupcanik);
 }

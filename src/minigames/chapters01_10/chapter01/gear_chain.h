@@ -4,6 +4,8 @@
 #include "minigames/framework/mechanics/finger.h"
 #include "minigames/framework/mechanics/held.h"
 
+class MinigameObject;
+
 /// A gear, with a circle collider and a sprite. Its first child is its shadow.
 class Zupcanik1_4 : public MiniGameInputController {
  public:
@@ -62,6 +64,9 @@ class ZupcanikController1_4 : public MiniGameInputController {
 
   Held<Zupcanik1_4> tempZupcanik;
   FingerDrag drag;
+  /// Where the last gear was dropped. The check comes a moment later, when the zone may be closing and it is no longer
+  /// the current one.
+  Ref<MinigameObject> droppedIn;
   bool goldBars = false;
   bool finished = false;
 };

@@ -35,6 +35,10 @@ void MailBox2_5::Released(Vec3 position, bool isClick, RayHit releasedObject) {
   if (isClick) ButtonClicked(tempBlock->index);
 }
 
+Ref<Button2_5> MailBox2_5::RaycastInteractable(Vec3 position) const {
+  return Physics::HitAt(Puzzle::ToWorld(position)).Get<Button2_5>();
+}
+
 void MailBox2_5::ButtonClicked(int index) {
   if (index == 0) {
     VibrationController::PopVibration();

@@ -25,6 +25,9 @@ class MailBox2_5 : public MiniGameInputController {
   void Released(Vec3 position, bool isClick, RayHit releasedObject) override;
   void MiniGameSkipped(const std::string& miniGameId) override;
 
+  /// The button under a point of the screen, if any.
+  Ref<Button2_5> RaycastInteractable(Vec3 position) const;
+
  private:
   void ButtonClicked(int index);
 

@@ -252,6 +252,7 @@ void PuzzleController7_2::SlideBegan(int /*part*/) { Puzzle::React("minigame pie
 void PuzzleController7_2::Solved() {
   isFinished = true;
   missingPart->SetActive(true);
-  Puzzle::Finish();
+  // Nothing holds the zone open during a slide, so the last one may end while it closes and is no longer current.
+  Puzzle::Finish(object->GetAbove<MinigameObject>());
   ZoomZoneController::instance->CloseLastZoomZone(true);
 }
