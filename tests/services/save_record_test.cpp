@@ -83,6 +83,29 @@ TEST_F(SaveRecord, SurvivesAnyAlteredByte) {
   }
 }
 
+// The streams kept from fuzzing the reader (tools/fuzz/run.sh) are named after their answer: accepted, or why refused.
+TEST_F(SaveRecord, AnswersWhatTheFuzzerFoundAsBefore) {
+  const std::vector<std::string> found = Content::Matching("saves/found/*");
+  ASSERT_GE(found.size(), 10U);
+  for (const std::string& file : found) {
+    Record record;
+    std::string answer = "accepted";
+    try {
+      Nrbf::Read(Content::Read(file), record.Layout());
+    } catch (const Nrbf::Error& error) {
+      answer = "refused-"s + error.what();
+      std::erase(answer, '\'');
+      std::ranges::replace(answer, ' ', '-');
+    }
+    const std::string name = std::filesystem::path(file).stem().string();
+    EXPECT_EQ(name.starts_with("accepted") ? "accepted" : name, answer);
+    if (answer == "accepted") {
+      const std::string written = WriteSaveRecord(record);
+      EXPECT_EQ(WriteSaveRecord(ReadSaveRecord<Record>(written).value()), written) << name;
+    }
+  }
+}
+
 TEST_F(SaveRecord, TheTimeOfSaveHasOrdinalDays) {
   for (const auto& [day, text] : std::map<int, std::string>{{3, "3rd"}, {11, "11th"}, {22, "22nd"}, {31, "31st"}}) {
     Clock::Replace(std::chrono::sys_days(2024y / 3 / day) + 13h + 5min + 9s, 1h);

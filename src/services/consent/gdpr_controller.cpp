@@ -54,6 +54,7 @@ void GDPRController::OnCreate() {
 void GDPRController::OnStart() {
   _neutralAgeScreenController->DeactivateScreen();
   if (!Prefs::Has(userAgePrefsKey) && useNeutralAgeScreen) {
+    wasGdprOrNeutralAgeScreenShown = true;
     Log::Info("GDPR_TAG PresentNeutralAgeScreenIfNeeded age still not defined");
     return _neutralAgeScreenController->ActivateScreen();
   }

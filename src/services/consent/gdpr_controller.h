@@ -15,6 +15,8 @@ class GDPRController : public Component {
   static inline Instance<GDPRController> instance;
   /// There is a consent form for this player, so the settings may offer it.
   static inline Static<bool> isFormAvailable;
+  /// The birth-year screen was shown in this run.
+  static inline Static<bool> wasGdprOrNeutralAgeScreenShown;
 
   static void Describe(ClassInfo<GDPRController>& info);
   void OnCreate() override;

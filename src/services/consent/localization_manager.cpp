@@ -34,6 +34,7 @@ void LocalizationManager::Describe(ClassInfo<LocalizationManager>& info) {
       .Field("arabicFont", &LocalizationManager::arabicFont)
       .Field("koreanFont", &LocalizationManager::koreanFont)
       .Field("japanFont", &LocalizationManager::japanFont)
+      .Field("thaiFont", &LocalizationManager::thaiFont)
       .Field("chineseFont", &LocalizationManager::chineseFont);
 }
 

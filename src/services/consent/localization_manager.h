@@ -37,7 +37,8 @@ class LocalizationManager : public Component {
 
   static inline Static<LaguageEnums> _SystemDeviceLang;
 
-  Ref<Font> universalFont, arabicFont, koreanFont, japanFont, chineseFont;
+  /// No language of the list takes the Thai font.
+  Ref<Font> universalFont, arabicFont, koreanFont, japanFont, thaiFont, chineseFont;
   std::optional<std::vector<std::string>> strings;
   int tempValueForTestingLocalisation = 1;
 };

@@ -40,5 +40,6 @@ void OnlineConnectionController::ConnectClicked() {
 
 void OnlineConnectionController::QuitClicked() {
   Log::Info("No connection: the player quits");
+  declined = true;
   Scene::Quit();
 }

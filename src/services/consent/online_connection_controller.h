@@ -15,4 +15,6 @@ class OnlineConnectionController : public Component {
   void CheckConnection();
 
   Ref<SceneObject> startObject, noInternetScreen;
+  /// The player chose to quit rather than connect.
+  bool declined = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/describe.h"
 #include "services/device/notification_controller.h"
 #include "services/device/notifications_manager.h"
+#include "ui/localization/scriptable_text.h"
 
 REGISTER_CLASS(NotificationSO, Asset);
 
@@ -21,8 +22,15 @@ constexpr auto kMorningSpacing = 20min;
 void NotificationSO::Describe(ClassInfo<NotificationSO>& info) {
   info.Field("notifName", &NotificationSO::notifName)
       .Field("notifId", &NotificationSO::notifId)
+      .Field("notifTitleText", &NotificationSO::notifTitleText)
+      .Field("notifBodyText", &NotificationSO::notifBodyText)
       .Field("icoIndex", &NotificationSO::icoIndex)
-      .Field("dontPostponeNotification", &NotificationSO::dontPostponeNotification);
+      .Field("bigImageIndex", &NotificationSO::bigImageIndex)
+      .Field("soundIndex", &NotificationSO::soundIndex)
+      .Field("notifColor", &NotificationSO::notifColor)
+      .Field("dontPostponeNotification", &NotificationSO::dontPostponeNotification)
+      .Field("titleTexts", &NotificationSO::titleTexts)
+      .Field("bodyTexts", &NotificationSO::bodyTexts);
 }
 
 int NotificationSO::GetActualSecondsToNotification(int secondsUntilNotification) {

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/geometry.h"
+
+class ScriptableText;
 
 class NotificationSO : public Asset {
  public:
@@ -18,6 +22,12 @@ class NotificationSO : public Asset {
   std::string notifName;
   /// Those from 100 to 119 may carry a reward.
   int notifId = 0;
+  // The reminders that are planned bring their own texts; the sender ignores the pictures and sounds.
+  Ref<ScriptableText> notifTitleText, notifBodyText;
+  std::vector<Ref<ScriptableText>> titleTexts, bodyTexts;
   int icoIndex = 0;
+  int bigImageIndex = -1;
+  int soundIndex = 0;
+  Color notifColor;
   bool dontPostponeNotification = false;
 };

@@ -153,7 +153,9 @@ Routine CustomGoogleGameCenterController::ShowScreen(std::function<void()> show)
 }
 
 void CustomGoogleGameCenterController::SaveToCloud(const std::string& filename) {
-  if (isLoggedIn) Run(Save(filename));
+  if (!isLoggedIn) return;
+  mSaving = true;
+  Run(Save(filename));
 }
 
 Routine CustomGoogleGameCenterController::Save(std::string name) {

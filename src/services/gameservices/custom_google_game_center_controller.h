@@ -36,7 +36,10 @@ class CustomGoogleGameCenterController : public Component {
   void AutoSave() { SaveToCloud(mAutoSaveName); }
   /// With no name the player picks one.
   void SaveToCloud(const std::string& filename = "");
-  void LoadFromCloud() { Run(Load()); }
+  void LoadFromCloud() {
+    mSaving = false;
+    Run(Load());
+  }
   void DisableLoader();
 
   bool isLoggedIn = false;
@@ -60,4 +63,6 @@ class CustomGoogleGameCenterController : public Component {
 
   bool currentlyLoggingIn = false;
   bool initialized = false;
+  /// The last picker was opened for saving.
+  bool mSaving = false;
 };

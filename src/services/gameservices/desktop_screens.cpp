@@ -39,7 +39,8 @@ void DesktopLeaderboard::SetWaiting(bool waiting) {
 }
 
 void SteamHighscoreUIScript::Describe(ClassInfo<SteamHighscoreUIScript>& info) {
-  info.Operation("BtnBeginFillLeaderboardLocal", &SteamHighscoreUIScript::BtnBeginFillLeaderboardLocal)
+  info.Field("id", &SteamHighscoreUIScript::id)
+      .Operation("BtnBeginFillLeaderboardLocal", &SteamHighscoreUIScript::BtnBeginFillLeaderboardLocal)
       .Operation("BtnBeginFillLeaderboardFriends", &SteamHighscoreUIScript::BtnBeginFillLeaderboardFriends);
 }
 

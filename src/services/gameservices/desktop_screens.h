@@ -61,6 +61,10 @@ class SteamHighscoreUIScript : public DesktopLeaderboard {
 
   void BtnBeginFillLeaderboardLocal() {}
   void BtnBeginFillLeaderboardFriends() {}
+
+ private:
+  /// The desktop store's leaderboard.
+  int id = 0;
 };
 
 class EpicAchievementsSection : public Component {

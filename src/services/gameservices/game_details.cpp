@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "services/ads/app_open_controller.h"
 #include "services/gameservices/g_play_app_review.h"
+#include "ui/localization/scriptable_text.h"
 
 REGISTER_CLASS(GameDetails, Asset);
 
@@ -27,7 +28,22 @@ void GameDetails::Describe(ClassInfo<GameDetails>& info) {
       .Field("creditsLink", &GameDetails::creditsLink)
       .Field("giveFeedbackLink", &GameDetails::giveFeedbackLink)
       .Field("shareText", &GameDetails::shareText)
-      .Field("defaultShadeTexture", &GameDetails::defaultShadeTexture);
+      .Field("defaultShadeTexture", &GameDetails::defaultShadeTexture)
+      .Field("isProVersion", &GameDetails::isProVersion)
+      .Field("packageNameHuawei", &GameDetails::packageNameHuawei)
+      .Field("gameVersionNumber", &GameDetails::gameVersionNumber)
+      .Field("gameVersionName", &GameDetails::gameVersionName)
+      .Field("appleStoreLink", &GameDetails::appleStoreLink)
+      .Field("steamStoreLink", &GameDetails::steamStoreLink)
+      .Field("appleStoreMoreGamesLink", &GameDetails::appleStoreMoreGamesLink)
+      .Field("steamStoreMoreGamesLink", &GameDetails::steamStoreMoreGamesLink)
+      .Field("huaweiStoreMoreGamesLink", &GameDetails::huaweiStoreMoreGamesLink)
+      .Field("appleStorePrivacyLink", &GameDetails::appleStorePrivacyLink)
+      .Field("steamStorePrivacyLink", &GameDetails::steamStorePrivacyLink)
+      .Field("proVersionPrivacyLink", &GameDetails::proVersionPrivacyLink)
+      .Field("googlePlayShareText", &GameDetails::googlePlayShareText)
+      .Field("appleStoreShareText", &GameDetails::appleStoreShareText)
+      .Field("steamShareText", &GameDetails::steamShareText);
 }
 
 void GameDetails::GiveFeedback() { Platform::Get().device.OpenLink(giveFeedbackLink); }

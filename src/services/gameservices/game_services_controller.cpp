@@ -36,6 +36,7 @@ void GameServicesController::SuccessfulLogIn() {
   // The tutorial is played before the first sign-in, and a finished achievement sends no more steps to make up for it.
   for (const Ref<SingleAchievement> achievement : achievements) achievement->CatchUp();
   if (Prefs::Has("TutorialCompleted")) TutorialCompleted();
+  loggedInForLiveEvent = true;
   if (FirebaseCustomController::instance) FirebaseCustomController::instance->LiveOpsPlayerLoggedIn();
 }
 

@@ -48,6 +48,8 @@ class GameServicesController : public Component {
 
   std::vector<Ref<SingleAchievement>> achievements;
   bool initialized = false;
+  /// A sign-in has succeeded in this run.
+  bool loggedInForLiveEvent = false;
   /// Counts of this run.
   int hintsUsedStat = 0, skipsUsedStat = 0, levelsCompletedStat = 0, miniGamesCompletedStat = 0, itemCollectedStat = 0;
 
