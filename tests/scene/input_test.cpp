@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <functional>
+
 #include "engine/assets/describe.h"
 #include "engine/physics/collider.h"
 #include "level/zones/zoom_zone_controller.h"
@@ -21,6 +23,7 @@ class ListeningPuzzle : public MiniGameInputController {
     heard.emplace_back("press");
     BlockAnimation("press");
     if (blocksInput) InputManager::instance->DisableInputsForDuration(1);
+    if (onPress) onPress();
   }
   void Holding(Vec3 position) override { held = Camera::Main()->ScreenToWorld(position); }
   void Released(Vec3 position, bool isClick, RayHit released) override {
@@ -31,6 +34,7 @@ class ListeningPuzzle : public MiniGameInputController {
   std::vector<std::string> heard;
   Vec3 held{0};
   bool blocksInput = false;
+  std::function<void()> onPress;
 };
 REGISTER_CLASS(ListeningPuzzle, MiniGameInputController);
 
@@ -77,6 +81,21 @@ TEST_P(BothReadersTest, ABlockFromInsideAPressReleasesItOnce) {
   EXPECT_THAT(puzzle->heard, ElementsAre("press", "click"));
   EXPECT_FALSE(InputManager::instance->IsMiniGameAnimationInProgress());
   EXPECT_THAT(Driver::Object("Board")->Position(), IsAt(0, 0));
+}
+
+TEST_F(RoomTest, APuzzleShownDuringAPressHearsItAndTheOneAfterAPuzzleHiddenThenMissesIt) {
+  const std::string puzzle = R"("ListeningPuzzle": {})";
+  Enter({Thing("First", {-4, 0, 0}, puzzle) + Thing("Second", {-2, 0, 0}, puzzle) + Thing("Third", {0, 0, 0}, puzzle) +
+         Thing("Late", {2, 0, 0}, puzzle, R"("active": false)")});
+  The<ListeningPuzzle>("Second")->onPress = [] {
+    Any("First")->SetActive(false);
+    Any("Late")->SetActive(true);
+  };
+  Play("press 4,3");
+  for (const auto& [name, presses] : {std::pair("First", 1), {"Second", 1}, {"Third", 0}, {"Late", 1}}) {
+    EXPECT_EQ(std::ranges::count(Any(name)->Get<ListeningPuzzle>()->heard, "press"), presses) << name;
+  }
+  Play("release");
 }
 
 TEST_F(RoomTest, APuzzlesFingerCanBeKeptOnTheBoard) {

@@ -131,6 +131,16 @@ TEST_F(RoomTest, AnItemCanCraftItselfWithoutItsZone) {
   EXPECT_TRUE(The<InventoryObjectCollection>("Bar/Tackle")->isComplete());
 }
 
+TEST_F(RoomTest, AnItemThatWouldCraftItselfWithNoZoneToSayIntoWhatStaysInTheBar) {
+  Enter({.things = Item("Hook", {3, 0}),
+         .slots = Slot("Rod", R"("components": { "InventoryObjectCollection": { "customCraft": true } },
+             "children": [{ "name": "Hook", "active": false, "components": { "Box": {}, "InventoryObjectCollection": {} } }])")});
+  The<CollectableObject>("Things/Hook")->AutoCollect();
+  game.Wait(2);
+  EXPECT_TRUE(game.Happened("log", "no zoom zone says what Rod crafts into", false));
+  EXPECT_TRUE(The<InventoryObjectCollection>("Bar/Rod")->isComplete());
+}
+
 TEST_F(RoomTest, ASlotCanBeASpotThatOpensAZoneOfTheRoom) {
   Enter({Item("Note", {3, 0}),
          Goal("taken", R"(["Collected", "Note"])") + Goal("read", R"(["OpenZoomZone", "Letter"])"),

@@ -53,6 +53,15 @@ TEST_F(TasksTest, AnEventUndoesOnlyWhenNothingOpenWantsIt) {
   EXPECT_THAT(Click("Lamp"), ElementsAre("lamp", "lit"));
 }
 
+TEST_F(TasksTest, AFinishedTaskCanBeUndoneByADropThatAnEarlierAsideAlsoNames) {
+  const std::string drop = R"(["DroppedOn", ["Key", "Box"], "", 1, true])";
+  Begin(Goal("door", R"(["Clicked", "Door"])", R"("nonFlowConditions": [)" + drop + "]") + Goal("box", drop));
+  SingleLevelController& tasks = *SingleLevelController::instance;
+  for (int drops = 0; drops < 2; ++drops) tasks.CheckAndExecuteCondition(ConditionEvent::DroppedOn, "Key", "Box");
+  EXPECT_THAT(Click("Door"), ElementsAre("door", "box"));
+  EXPECT_TRUE(tasks.CheckCondition(ConditionEvent::DroppedOn, "Key", "Box"));
+}
+
 TEST_F(TasksTest, AnAutomaticFinishIsSilentAndAFakeConditionFiresOnlyItsCollection) {
   Begin(Goal("clue", R"(["Clicked", "Note"])") +
         Goal("safe", R"(["Clicked", "Safe", "click"])", R"("autoFinishTasks": [["#clue"]])"));

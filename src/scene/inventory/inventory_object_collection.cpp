@@ -111,7 +111,10 @@ void InventoryObjectCollection::Craft() {
   if (zones.isCraftingZoneOpened() && zones.GetOpenedZoomZoneId() == interactableName) {
     InteractableObjectEvents::instance->assetCrafted.Raise(this);
   } else if (customCraft) {
-    zones.ForceCraft(zones.GetZoomZoneFromInteractableName(interactableName)->craftsInto, this);
+    // The item's own zone says what it becomes, even though it stays closed.
+    const Ref<ZoomZoneClickObject> zone = zones.GetZoomZoneFromInteractableName(interactableName);
+    if (!zone) return Log::Error("no zoom zone says what {} crafts into", interactableName);
+    zones.ForceCraft(zone->craftsInto, this);
   }
 }
 

@@ -25,7 +25,7 @@ TaskCondition* FirstMatch(std::vector<TaskCondition>& conditions, const Interact
 }  // namespace
 
 ConditionMatch FindCondition(const std::vector<Ref<TaskCollection>>& collections, const Interaction& interaction,
-                             ConditionScan scan) {
+                             ConditionScan scan, bool inTasksOnly) {
   const bool everywhere = scan == ConditionScan::Undoable;
   for (const Ref<TaskCollection> collection : collections) {
     if (!everywhere && (!collection->isActive || collection->isFinished)) continue;
@@ -33,6 +33,7 @@ ConditionMatch FindCondition(const std::vector<Ref<TaskCollection>>& collections
       if (!everywhere && task.isCompleted) continue;
       if (auto* match = FirstMatch(task.conditions, interaction, scan)) return {match, false};
     }
+    if (inTasksOnly) continue;
     if (auto* match = FirstMatch(collection->nonFlowConditions, interaction, scan)) return {match, true};
   }
   return {};

@@ -24,6 +24,6 @@ enum class ConditionScan {
   Undoable,
 };
 
-/// The first match, collection by collection: in its tasks, then outside its flow.
+/// The first match, collection by collection: in its tasks, then, unless `inTasksOnly`, outside its flow.
 ConditionMatch FindCondition(const std::vector<Ref<TaskCollection>>& collections, const Interaction& interaction,
-                             ConditionScan scan);
+                             ConditionScan scan, bool inTasksOnly = false);

@@ -138,8 +138,8 @@ bool SingleLevelController::CheckCondition(ConditionEvent condition, const std::
                                            const std::string& targetName) {
   const Interaction interaction{condition, interactableName, targetName};
   if (FindCondition(Collections(), interaction, ConditionScan::OpenOrUndoable)) return true;
-  const ConditionMatch undoable = FindCondition(Collections(), interaction, ConditionScan::Undoable);
-  return undoable && !undoable.isNonFlow;
+  // Outside the collections being played, only a task's own step can be taken back by a drop.
+  return static_cast<bool>(FindCondition(Collections(), interaction, ConditionScan::Undoable, true));
 }
 
 bool SingleLevelController::IsDropGood(Ref<InteractableObject> dropped, Ref<InteractableObject> target) {

@@ -35,6 +35,7 @@ class SingleLevelController : public Component {
   bool CheckCondition(ConditionEvent condition, const std::string& interactableName, const std::string& targetName);
   bool IsDropGood(Ref<InteractableObject> dropped, Ref<InteractableObject> target);
   bool IsCollectibleValid(Ref<InteractableObject> collectible);
+  bool CollectibleClickPossible(Ref<InteractableObject> collectible) { return IsCollectibleValid(collectible); }
 
   void GeneratePuff(Vec3 position);
   /// Zooms back out, unless a zone is open.
