@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,8 @@ struct Settings {
   std::string database = "documents.db";
   std::string analyticsKey;
 
-  Reachability reachability = Reachability::LocalNetwork;
+  /// Unset asks the machine.
+  std::optional<Reachability> reachability;
   /// Negative asks the disk.
   int freeSpaceMb = -1;
 

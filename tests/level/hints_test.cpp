@@ -143,14 +143,19 @@ TEST_F(HintTest, TheViewKeepsStillWhileAPressHoldsTheHintBack) {
 TEST_F(HintTest, AHandStoppedInMidGlideStaysAway) {
   Enter("1.1", 0, 0);
   HintHandController& hand = *HintHandController::instance;
-  for (const ConditionEvent gesture : {ConditionEvent::DroppedOn, ConditionEvent::StayOnMove}) {
+  const std::pair<ConditionEvent, void (HintHandController::*)()> cases[] = {
+      {ConditionEvent::DroppedOn, &HintHandController::StopHint},
+      {ConditionEvent::StayOnMove, &HintHandController::StopAndHoldHint},
+  };
+  for (const auto& [gesture, stop] : cases) {
     hand.ShowHint(gesture, {"Cupboard", "Riddle"});
     Play("wait 2.4");
     EXPECT_GT(hand.object->Position().x, Driver::Object("Cupboard")->Position().x);
     EXPECT_LT(hand.object->Position().x, Driver::Object("Riddle")->Position().x);
-    hand.StopHint();
+    (hand.*stop)();
     Play("wait 0.1");
     EXPECT_FALSE(HandShows());
+    hand.AllowHint();
   }
   EXPECT_FALSE(hand.ShowHint(ConditionEvent::Shaken, {"Cupboard"}));
 }

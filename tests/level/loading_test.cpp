@@ -3,7 +3,10 @@
 #include "level/content/asset_management_controller.h"
 #include "level/content/custom_addressables_controller.h"
 #include "level/content/load_atlas.h"
+#include "level/content/mini_game_finisher.h"
 #include "level/level_test.h"
+#include "minigames/framework/minigame_controller.h"
+#include "minigames/framework/minigame_object.h"
 #include "platform/content/content_catalogue.h"
 #include "support/loopback_server.h"
 #include "ui/sound/sound_manager.h"
@@ -59,6 +62,19 @@ TEST_F(LoadingTest, LoadsTemplatesAndSheetsOnDemand) {
   Play("until log 'InitAndWaitUntilLoaded FINISHED' \n expect shown First");
   EXPECT_EQ(Scene::FindEvery("Second").size(), 2u);
   EXPECT_EQ(sheets.size(), 1u);
+}
+
+TEST_F(LoadingTest, AFinisherFindsItsPuzzleByName) {
+  Play("level 1.1 \n tap Riddle \n ready");
+  const Ref<MinigameObject> riddle = MinigameController::instance->currentMinigame;
+  std::vector<Ref<MiniGameFinisher>> finishers;
+  for (const std::string& name : {riddle->GetInteractableName(), std::string("Nowhere")}) {
+    finishers.push_back(SceneObject::Create("Finisher")->Add<MiniGameFinisher>());
+    finishers.back()->minigameName = name;
+  }
+  game.Step();
+  EXPECT_EQ(finishers[0]->minigame, riddle);
+  EXPECT_FALSE(finishers[1]->minigame);
 }
 
 TEST_F(LoadingTest, ListsALevelsSoundsAndItems) {

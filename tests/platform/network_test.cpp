@@ -26,6 +26,20 @@ TEST_F(Web, TheProbeContactsOnlyWhatTheSettingsName) {
   EXPECT_EQ(server.RequestCount(), 2);
 }
 
+TEST_F(Web, TheKindOfConnectionComesFromTheInterfacesUnlessTheSettingsForceIt) {
+  const std::pair<std::vector<std::string>, Reachability> cases[] = {
+      {{}, Reachability::None},
+      {{"eth0"}, Reachability::LocalNetwork},
+      {{"wwan0", "rmnet_data1"}, Reachability::Carrier},
+      {{"wwp0s20f0u6", "wlp2s0"}, Reachability::LocalNetwork},
+  };
+  for (const auto& [interfaces, expected] : cases) EXPECT_EQ(Network::ReachabilityOf(interfaces), expected);
+  for (const Reachability forced : {Reachability::None, Reachability::Carrier, Reachability::LocalNetwork}) {
+    platform.settings.reachability = forced;
+    EXPECT_EQ(platform.network.GetReachability(), forced);
+  }
+}
+
 TEST_F(Web, OnlySmallTruePicturesFromTheWebAreTaken) {
   const std::string png = Picture::Load("BackUpCross/owl_post.svg").ToBitmap().EncodePng();
   dataFolder.Write("secret.png", png);

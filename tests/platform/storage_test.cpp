@@ -121,7 +121,7 @@ TEST(SettingsFile, ABadValueSpoilsOnlyItself) {
   EXPECT_EQ(settings.LagSeconds("ads.load"), 2);
 
   folder.Write("settings.json", "{ \"reachability\": ");
-  EXPECT_EQ(Settings::Load(folder.Path()).reachability, Reachability::LocalNetwork);
+  EXPECT_FALSE(Settings::Load(folder.Path()).reachability);
   EXPECT_THROW(Settings::Store(folder.Path(), "language", "es"), std::runtime_error) << "it would lose the file";
 }
 

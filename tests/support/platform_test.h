@@ -10,7 +10,8 @@ class PlatformTest : public EngineTest {
  protected:
   static constexpr int kPatienceSeconds = 30;
 
-  PlatformTest() : platform(dataFolder.Path(), "1.2.3") {}
+  /// The connection is a local network on every machine.
+  PlatformTest() : platform(dataFolder.Path(), "1.2.3") { platform.settings.reachability = Reachability::LocalNetwork; }
   ~PlatformTest() override { engine.Close(); }
 
   /// Steps until the request is done.

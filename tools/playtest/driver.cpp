@@ -4,6 +4,7 @@
 #include "app/build_info.h"
 #include "engine/core/camera.h"
 #include "engine/input/input.h"
+#include "platform/settings.h"
 
 using namespace std::chrono_literals;
 
@@ -24,7 +25,11 @@ int StepsIn(double seconds) { return RoundToInt(seconds * Clock::kStepsPerSecond
 }  // namespace
 
 Driver::Driver(Options chosen) : options(std::move(chosen)), utcNow(kFirstDay) {
-  if (options.dataFolder.empty()) options.dataFolder = ownDataFolder.Path();
+  if (options.dataFolder.empty()) {
+    options.dataFolder = ownDataFolder.Path();
+    // So that scripts play alike on every machine. A script can say otherwise.
+    Settings::Store(options.dataFolder, "reachability", "local");
+  }
   if (options.contentFolder.empty()) options.contentFolder = std::filesystem::path(kSourceFolder) / "content";
   Faults::Take();
   Trace::Watch([this](std::string_view kind, std::string_view what) { happenings.emplace_back(kind, what); });

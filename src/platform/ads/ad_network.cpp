@@ -3,7 +3,7 @@
 Request<std::shared_ptr<Ad>> AdNetwork::Load(const AdRequest& request) const {
   return Answer<std::shared_ptr<Ad>>("ads.load", [this, request] {
     if (request.unitId.empty()) throw std::runtime_error("the unit has no id");
-    if (settings.reachability == Reachability::None) throw std::runtime_error("there is no network");
+    if (!network.IsReachable()) throw std::runtime_error("there is no network");
     return std::make_shared<Ad>(settings, request, name);
   });
 }

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "platform/ads/ad.h"
+#include "platform/network/network.h"
 
 class AdNetwork : public Service {
  public:
-  AdNetwork(const Settings& settings, std::string name) : Service(settings), name(std::move(name)) {}
+  AdNetwork(const Settings& settings, const Network& network, std::string name)
+      : Service(settings), network(network), name(std::move(name)) {}
 
   const std::string& Name() const { return name; }
 
@@ -17,5 +19,6 @@ class AdNetwork : public Service {
   Request<std::shared_ptr<Ad>> Load(const AdRequest& request) const;
 
  private:
+  const Network& network;
   std::string name;
 };

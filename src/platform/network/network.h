@@ -2,7 +2,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/service.h"
 
@@ -10,10 +12,14 @@ class Network : public Service {
  public:
   explicit Network(const Settings& settings) : Service(settings) {}
 
-  Reachability GetReachability() const { return settings.reachability; }
-  bool IsReachable() const { return settings.reachability != Reachability::None; }
+  /// As the settings force it, or else as the machine's network interfaces tell.
+  Reachability GetReachability() const;
+  bool IsReachable() const { return GetReachability() != Reachability::None; }
+  /// What the interfaces that are up and have an address amount to, by their names.
+  static Reachability ReachabilityOf(const std::vector<std::string>& interfaces);
 
-  /// Succeeds when the probe address answers. With no address set it succeeds without contacting anything.
+  /// Succeeds when the probe address answers. With no address set it contacts nothing, and succeeds unless there is no
+  /// connection at all.
   Request<> Probe() const;
   /// The body at an http or https address.
   Request<std::string> Get(const std::string& address) const;
@@ -29,4 +35,7 @@ class Network : public Service {
   Request<T> Transfer(std::string_view call, std::function<T()> work) const;
 
   std::atomic<bool> abandoned = false;
+  // Asking the machine takes a system call, and the answer is wanted many times a second.
+  mutable Reachability detected = Reachability::None;
+  mutable std::chrono::steady_clock::time_point detectedAt;
 };
