@@ -25,23 +25,6 @@ const char* OrdinalSuffix(int day) {
 
 }  // namespace
 
-Nrbf::Layout AndroidCloudSaveLoad::GoogleCloudPrefs::Layout() {
-  return {"AndroidCloudSaveLoad+GoogleCloudPrefs",
-          {{"deviceId", &deviceId},
-           {"timeOfSave", &timeOfSave},
-           {"currentLevel", &currentLevel},
-           {"tutorialCompleted", &tutorialCompleted},
-           {"levelsName", &levelsName},
-           {"levelsState", &levelsState},
-           {"levelNumber", &levelNumber},
-           {"soundOn", &soundOn},
-           {"musicOn", &musicOn},
-           {"vibrationOn", &vibrationOn},
-           {"storyDisabled", &storyDisabled},
-           {"currentLanguage", &currentLanguage},
-           {"inventoryJson", &inventoryJson}}};
-}
-
 std::string AndroidCloudSaveLoad::GetFormatedTime() {
   const std::tm now =
       fmt::gmtime(std::chrono::floor<std::chrono::seconds>(Clock::LocalNow()).time_since_epoch().count());

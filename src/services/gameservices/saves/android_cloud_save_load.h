@@ -2,18 +2,11 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "services/gameservices/saves/saved_progress.h"
+#include "services/gameservices/saves/save_records.h"
 
 class AndroidCloudSaveLoad : public Component {
  public:
-  struct GoogleCloudPrefs : SavedProgress {
-    Nrbf::Layout Layout();
-
-    std::string deviceId;
-    std::string timeOfSave;
-    bool vibrationOn = false, storyDisabled = false;
-    std::string inventoryJson;
-  };
+  using GoogleCloudPrefs = ::GoogleCloudPrefs;
 
   static inline Instance<AndroidCloudSaveLoad> instance;
 

@@ -22,19 +22,6 @@ SteamCloudSaveLoad::SteamCloudPrefs SteamCloudSaveLoad::SteamCloudPrefs::Capture
   return record;
 }
 
-Nrbf::Layout SteamCloudSaveLoad::SteamCloudPrefs::Layout() {
-  return {"SteamCloudSaveLoad+SteamCloudPrefs",
-          {{"currentLevel", &currentLevel},
-           {"tutorialCompleted", &tutorialCompleted},
-           {"levelsName", &levelsName},
-           {"levelsState", &levelsState},
-           {"brojLevela", &levelNumber},
-           {"SoundOn", &soundOn},
-           {"MusicOn", &musicOn},
-           {"currentLanguage", &currentLanguage},
-           {"introShown", &introShown}}};
-}
-
 void SteamCloudSaveLoad::Describe(ClassInfo<SteamCloudSaveLoad>& info) {
   info.Operation("Save", &SteamCloudSaveLoad::Save).Operation("Load", &SteamCloudSaveLoad::Load);
 }

@@ -4,16 +4,11 @@
 #include <filesystem>
 
 #include "engine/core/component.h"
-#include "services/gameservices/saves/saved_progress.h"
+#include "services/gameservices/saves/save_records.h"
 
 class SteamCloudSaveLoad : public Component {
  public:
-  struct SteamCloudPrefs : SavedProgress {
-    static SteamCloudPrefs Capture();
-    Nrbf::Layout Layout();
-
-    bool introShown = false;
-  };
+  using SteamCloudPrefs = ::SteamCloudPrefs;
 
   static inline Instance<SteamCloudSaveLoad> _instance;
 
