@@ -26,7 +26,7 @@ class MiniGameInputController : public Component {
   void PressKeypad();
   void ReleaseKeypad(float delay);
   void LateReleaseKeypad();
-  /// The routine, with that part busy for as long as it runs: `Run(BusyWith("slide", Moves::To(...)))`.
+  /// The routine, with that part busy for as long as it runs: `Run(BusyWith("slide", Moves::ToLocal(...)))`.
   Routine BusyWith(std::string nameOfPart, Routine routine);
 
   bool isAnimationActive = false;

@@ -1,13 +1,6 @@
 #include "minigames/framework/mechanics/moves.h"
 
-#include "engine/render/renderer.h"
-
 namespace Moves {
-
-Routine To(Ref<SceneObject> object, Vec3 worldPosition, Timing timing) {
-  const Vec3 from = object->Position();
-  co_await Timed(timing, [&](float t) { object->SetPosition(Lerp(from, worldPosition, t)); });
-}
 
 Routine ToLocal(Ref<SceneObject> object, Vec3 localPosition, Timing timing) {
   const Vec3 from = object->LocalPosition();
@@ -19,29 +12,9 @@ Routine TurnTo(Ref<SceneObject> object, float worldAngle, Timing timing) {
   co_await Timed(timing, [&](float t) { object->SetAngle(t < 1 ? LerpAngle(from, worldAngle, t) : worldAngle); });
 }
 
-Routine TurnToLocal(Ref<SceneObject> object, float localAngle, Timing timing) {
-  const float from = object->LocalAngle();
-  co_await Timed(timing, [&](float t) { object->SetLocalAngle(t < 1 ? LerpAngle(from, localAngle, t) : localAngle); });
-}
-
 Routine TurnBy(Ref<SceneObject> object, float degrees, Timing timing) {
   const float from = object->LocalAngle();
   co_await Timed(timing, [&](float t) { object->SetLocalAngle(from + degrees * t); });
-}
-
-Routine ScaleTo(Ref<SceneObject> object, Vec3 localScale, Timing timing) {
-  const Vec3 from = object->LocalScale();
-  co_await Timed(timing, [&](float t) { object->SetLocalScale(Lerp(from, localScale, t)); });
-}
-
-Routine TintTo(Ref<Renderer> renderer, Color color, Timing timing) {
-  const Color from = renderer->color;
-  co_await Timed(timing, [&](float t) { renderer->color = Lerp(from, color, t); });
-}
-
-Routine FadeTo(Ref<Renderer> renderer, float alpha, Timing timing) {
-  const float from = renderer->color.a;
-  co_await Timed(timing, [&](float t) { renderer->SetAlpha(Lerp(from, alpha, t)); });
 }
 
 Routine Glide(Ref<SceneObject> object, Vec3 worldPosition, float unitsPerSecond) {
@@ -49,22 +22,6 @@ Routine Glide(Ref<SceneObject> object, Vec3 worldPosition, float unitsPerSecond)
   for (Vec3 at = object->Position(); at != worldPosition;) {
     at = MoveTowards(at, worldPosition, unitsPerSecond * Clock::Delta());
     object->SetPosition(at);
-    co_await NextFrame();
-  }
-}
-
-Routine GlideLocal(Ref<SceneObject> object, Vec3 localPosition, float unitsPerSecond) {
-  while (object->LocalPosition() != localPosition) {
-    object->SetLocalPosition(MoveTowards(object->LocalPosition(), localPosition, unitsPerSecond * Clock::Delta()));
-    co_await NextFrame();
-  }
-}
-
-Routine Spin(Ref<SceneObject> object, float degrees, float degreesPerSecond) {
-  const float from = object->LocalAngle();
-  for (float turned = 0; turned != degrees;) {
-    turned = MoveTowards(turned, degrees, degreesPerSecond * Clock::Delta());
-    object->SetLocalAngle(from + turned);
     co_await NextFrame();
   }
 }

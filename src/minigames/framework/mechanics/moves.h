@@ -1,9 +1,7 @@
-// Timed moves: a piece slides, turns, grows or fades, and ends exactly on its target.
+// Timed moves: a piece slides or turns, and ends exactly on its target.
 #pragma once
 
 #include "engine/core/component.h"
-
-class Renderer;
 
 /// How long a move takes, and how its frames are counted. A plain number of seconds gives the usual rule.
 struct Timing {
@@ -52,20 +50,13 @@ class Timed final : public Wait {
 /// Routines to await or to `Run`. Each reads its start value when it starts.
 namespace Moves {
 
-Routine To(Ref<SceneObject> object, Vec3 worldPosition, Timing timing);
 Routine ToLocal(Ref<SceneObject> object, Vec3 localPosition, Timing timing);
 /// About z, the shorter way round.
 Routine TurnTo(Ref<SceneObject> object, float worldAngle, Timing timing);
-Routine TurnToLocal(Ref<SceneObject> object, float localAngle, Timing timing);
 /// The whole way, also beyond half a turn.
 Routine TurnBy(Ref<SceneObject> object, float degrees, Timing timing);
-Routine ScaleTo(Ref<SceneObject> object, Vec3 localScale, Timing timing);
-Routine TintTo(Ref<Renderer> renderer, Color color, Timing timing);
-Routine FadeTo(Ref<Renderer> renderer, float alpha, Timing timing);
 
-// At a steady speed. The first step is taken at once, and they end in the frame after the last.
+// At a steady speed. The first step is taken at once, and it ends in the frame after the last.
 Routine Glide(Ref<SceneObject> object, Vec3 worldPosition, float unitsPerSecond);
-Routine GlideLocal(Ref<SceneObject> object, Vec3 localPosition, float unitsPerSecond);
-Routine Spin(Ref<SceneObject> object, float degrees, float degreesPerSecond);
 
 }  // namespace Moves
