@@ -11,7 +11,7 @@ Static<DialogIDs> Constants::purchaseBattlePassOpenedFrom{DialogIDs::MainMenu};
 std::string Constants::GetMyID() {
   constexpr const char* kKey = "MyID";
   if (Prefs::Has(kKey)) return Prefs::GetString(kKey);
-  const std::string id = Random::NewGuid();
+  std::string id = Random::NewGuid();
   Log::Info("<color=cyan>GUID : {}</color>", id);
   Prefs::SetString(kKey, id);
   return id;

@@ -109,7 +109,7 @@ TEST_F(SceneUtilitiesTest, AShieldCoversItsBoxWhateverThePivot) {
   const auto made = Make(R"({ "components": { "Box": { "size": [4, 2], "pivot": "bottom-left" }, "BoxCollider": {},
                                               "BoxColliderSizeRectangle": {} } })");
   Step();
-  EXPECT_EQ(made->Get<Collider>()->WorldBounds(), Rect(0, 0, 4, 2));
+  EXPECT_EQ(made->Get<Collider>()->WorldBounds(), (Rect{0, 0, 4, 2}));
 }
 
 TEST_F(RoomTest, LayersFollowAPannedCameraAtTheirOwnRates) {

@@ -21,7 +21,7 @@ using testing::Not;
 
 namespace {
 
-using enum AdsManager::Location;
+using enum AdPlacementSettings::Location;
 
 class Ads : public ServicesTest {
  protected:

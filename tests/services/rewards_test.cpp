@@ -6,7 +6,7 @@
 
 namespace {
 
-using enum AdsManager::Location;
+using enum AdPlacementSettings::Location;
 
 class VideoRewards : public GameTest {
  protected:

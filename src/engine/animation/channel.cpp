@@ -158,7 +158,7 @@ float Channel::ToRelative(float number) const {
 }
 
 Argument Channel::Read(const Value& value, ReadContext& context) const {
-  const Argument read{ops->create(), ops};
+  Argument read{ops->create(), ops};
   ops->read(read.value.get(), value, context);
   return read;
 }

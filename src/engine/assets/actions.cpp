@@ -125,7 +125,7 @@ void Actions::Remap(const CopyMap& copies) {
 }
 
 Argument Remapped(const Argument& argument, const CopyMap& copies) {
-  const Argument copy{argument.ops->create(), argument.ops};
+  Argument copy{argument.ops->create(), argument.ops};
   copy.ops->assign(copy.value.get(), argument.value.get());
   copy.ops->remap(copy.value.get(), copies);
   return copy;

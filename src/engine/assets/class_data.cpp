@@ -74,6 +74,7 @@ const ClassData& ClassData::Named(std::string_view name) {
   auto& classes = TheRegistry().byName;
   if (const auto place = classes.find(name); place != classes.end()) return Described(place->second);
   std::vector<std::string> known;
+  known.reserve(classes.size());
   for (const auto& entry : classes) known.push_back(entry.first);
   throw ContentError::Unknown("there is no class", name, known);
 }

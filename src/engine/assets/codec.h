@@ -102,7 +102,8 @@ struct Codec {
 
 template <class T>
 struct Codec<Ref<T>> {
-  static_assert(sizeof(T) > 0, "include the header of the class that this field refers to");
+  static_assert(
+      requires { sizeof(T); }, "include the header of the class that this field refers to");
   static constexpr bool kIsPlainData = false;
 
   static void Read(Ref<T>& target, const Value& value, ReadContext& context) {

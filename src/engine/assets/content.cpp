@@ -93,7 +93,7 @@ bool Content::Exists(std::string_view path) { return state.files.contains(path);
 std::string Content::Locate(std::string_view name, std::string_view from, std::string_view extension) {
   std::string file(name);
   if (!file.ends_with(extension)) file += extension;
-  const std::string beside = (fs::path(from).parent_path() / file).lexically_normal();
+  std::string beside = (fs::path(from).parent_path() / file).lexically_normal();
   if (Exists(beside)) return beside;
   if (Exists(file)) return file;
   if (beside.starts_with("../") || beside.starts_with('/')) {

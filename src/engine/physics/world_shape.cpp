@@ -19,7 +19,7 @@ bool CrossesItself(const std::vector<Vec2>& outline) {
   const size_t count = outline.size();
   for (size_t i = 0; i < count; ++i) {
     for (size_t j = i + 2; j < count; ++j) {
-      const Vec2 a = outline[i], b = outline[i + 1], c = outline[j], d = outline[(j + 1) % count];
+      const Vec2 &a = outline[i], &b = outline[i + 1], &c = outline[j], &d = outline[(j + 1) % count];
       if (Turn(a, b, c) * Turn(a, b, d) < 0 && Turn(c, d, a) * Turn(c, d, b) < 0) return true;
     }
   }
@@ -55,7 +55,7 @@ bool ClipEar(std::vector<Vec2>& outline, std::vector<std::vector<Vec2>>& pieces)
 
 void WorldShape::AddPolygon(std::span<const Vec2> corners) {
   std::vector<Vec2> placed;
-  for (const Vec2 corner : corners) placed.push_back(Placed(corner));
+  for (const Vec2& corner : corners) placed.push_back(Placed(corner));
   if (TwiceArea(placed) < 0) std::ranges::reverse(placed);
   if (!(TwiceArea(placed) > 0)) return;
 

@@ -87,10 +87,10 @@ void AddSimplified(std::span<const Vec3> points, float tolerance, std::vector<Ve
 
 std::vector<Vertex> Stroke(std::span<const Vertex> points, float width, float feather) {
   std::vector<Vertex> path(points.begin(), points.end());
-  const auto repeats = std::ranges::unique(path, [](const Vertex& a, const Vertex& b) {
+  const auto samePlace = [](const Vertex& a, const Vertex& b) {
     return glm::distance(Vec2(a.position), Vec2(b.position)) < kSamePlace;
-  });
-  path.erase(repeats.begin(), repeats.end());
+  };
+  path.erase(std::unique(path.begin(), path.end(), samePlace), path.end());
   if (path.size() < 2) return {};
 
   const auto directionFrom = [&](size_t i) { return glm::normalize(Vec2(path[i + 1].position - path[i].position)); };

@@ -18,6 +18,7 @@ Anchor AnchorNamed(const std::string& name) {
       {"stretch-right", {{1, 0}, {1, 1}}}};
   if (const auto found = kNamed.find(name); found != kNamed.end()) return found->second;
   std::vector<std::string> known;
+  known.reserve(kNamed.size());
   for (const auto& entry : kNamed) known.push_back(entry.first);
   throw ContentError::Unknown("there is no anchor", name, known);
 }

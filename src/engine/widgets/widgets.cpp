@@ -1,6 +1,5 @@
 #include "engine/widgets/widgets.h"
 
-#include <ranges>
 #include <utility>
 
 #include "engine/widgets/canvas.h"
@@ -18,8 +17,9 @@ Static<uint64_t> seenTree;
 void ArrangeAll() {
   for (const auto& [serial, box] : LiveEntry<Box>::All()) box->FollowAnchor();
   // Children are mostly younger than their parents, which need their sizes.
-  for (const auto& [serial, arranger] : LiveEntry<Arranger>::All() | std::views::reverse) {
-    Faults::Guard(arranger.Pointer(), [&widget = *arranger] { widget.Arrange(); });
+  const auto& arrangers = LiveEntry<Arranger>::All();
+  for (auto place = arrangers.rbegin(); place != arrangers.rend(); ++place) {
+    Faults::Guard(place->second.Pointer(), [&widget = *place->second] { widget.Arrange(); });
   }
 }
 

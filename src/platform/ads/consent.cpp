@@ -13,7 +13,7 @@ Request<> Consent::Update(const ConsentParameters& parameters) {
 
 Request<> Consent::ShowForm() {
   if (settings.Fails("consent.show")) return Refuse<Done>("consent.show");
-  const Request<> answered;
+  Request<> answered;
   ServiceCard::Open("consent_form", [this, answered](const std::string& answer) {
     Prefs::SetString(kAnswerKey, answer);
     Prefs::Save();

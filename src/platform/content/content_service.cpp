@@ -71,7 +71,7 @@ ContentService::ContentService(const Settings& settings, const fs::path& dataFol
 
 template <class T>
 Request<T> ContentService::After(const Request<>& first, std::string_view call, std::function<T()> work) {
-  const Request<T> answer;
+  Request<T> answer;
   first.Then(nullptr, [=, this, call = std::string(call)](const Request<>& before) {
     if (!before.Succeeded()) return answer.Fail(before.Error());
     Answer<T>(call, work).Then(nullptr, [answer](const Request<T>& done) {
@@ -87,7 +87,7 @@ Request<> ContentService::Initialize() {
 
 Request<> ContentService::FetchCatalogue() {
   if (catalogueFetch && !catalogueFetch->IsDone()) return *catalogueFetch;
-  const Request<> fetched = catalogueFetch.emplace();
+  Request<> fetched = catalogueFetch.emplace();
   const auto adopt = [this, fetched](const Request<std::string>& answer) {
     try {
       if (settings.Fails("content.catalogue")) throw std::runtime_error("the service is unavailable");
@@ -200,11 +200,10 @@ Request<> ContentService::Download(const ContentLocations& locations) {
   if (missing.files.empty()) return Do("content.download");
   if (!network.IsReachable()) return Refuse<Done>("content.download", "there is no network");
 
-  const Request<> download =
-      AnswerFromWorker<Done>("content.download", [this, missing, server = settings.contentAddress] {
-        DownloadInto(cacheFolder, missing, server, network.Abandoned());
-        return Done{};
-      });
+  Request<> download = AnswerFromWorker<Done>("content.download", [this, missing, server = settings.contentAddress] {
+    DownloadInto(cacheFolder, missing, server, network.Abandoned());
+    return Done{};
+  });
   download.Then(nullptr, [](const Request<>& done) {
     if (!done.Succeeded()) return Log::Error("A download failed: {}", done.Error());
     Content::Rescan();

@@ -72,7 +72,7 @@ void Device::ShowToast(const std::string& text) {
 
 Request<bool> Device::ShowAlert(const Alert& alert) {
   HideAlert();
-  const Request<bool> answer;
+  Request<bool> answer;
   alertCard = ServiceCard::Open("alert", [answer](const std::string& choice) {
     choice.empty() ? answer.Fail("the alert was hidden") : answer.Succeed(choice == "confirm");
   });
@@ -120,7 +120,7 @@ void Device::MoveToBackground() const {
 Request<std::string> Device::Share(const std::string& text, const std::string& pictureName,
                                    const std::string& pictureBytes) {
   if (settings.Fails("share")) return Refuse<std::string>("share");
-  const Request<std::string> answer;
+  Request<std::string> answer;
   const auto card = ServiceCard::Open("share", [=, this](const std::string& target) {
     if (target == "clipboard") {
       CopyToClipboard(text);
@@ -141,7 +141,7 @@ Request<std::string> Device::Share(const std::string& text, const std::string& p
 
 Request<> Device::ShowReview() {
   if (settings.Fails("review.show")) return Refuse<Done>("review.show");
-  const Request<> closed;
+  Request<> closed;
   ServiceCard::Open("review", [this, closed](const std::string& stars) {
     if (!stars.empty()) {
       Prefs::SetString(kStarsKey, stars);

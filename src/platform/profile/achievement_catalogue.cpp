@@ -14,7 +14,7 @@ void AchievementCatalogue::Entry::Describe(ClassInfo<Entry>& info) {
 
 std::string AchievementCatalogue::Entry::Title() const {
   constexpr std::string_view kPlaceholder = "###";
-  const std::string text = ServiceCard::Translate(title);
+  std::string text = ServiceCard::Translate(title);
   const std::size_t place = text.find(kPlaceholder);
   if (place == std::string::npos) return text;
   return fmt::format("{}{}{}", text.substr(0, place), count, text.substr(place + kPlaceholder.size()));

@@ -34,7 +34,7 @@ Request<> PlayerProfile::SignIn() {
   if (settings.signIn == SignInAnswer::Decline) return Refuse<Done>(kSignIn, "the player declined");
 
   if (asking && !asking->IsDone()) return *asking;
-  const Request<> answer = asking.emplace();
+  Request<> answer = asking.emplace();
   const auto card = ServiceCard::Open("profile/sign_in", [this, answer](const std::string& choice) {
     if (choice != "accept") return answer.Fail("the player declined");
     Accept();

@@ -30,7 +30,7 @@ SavedGames::SavedGames(const Settings& settings, const fs::path& dataFolder)
 
 Request<std::string> SavedGames::Pick(const Picker& picker) {
   if (settings.Fails("gameServices.pick")) return Refuse<std::string>("gameServices.pick");
-  const Request<std::string> answer;
+  Request<std::string> answer;
   ShowPicker(picker, answer);
   return answer;
 }

@@ -44,7 +44,7 @@ Request<> RemoteConfig::Fetch() {
   if (lag > kTimeOutSeconds) return Request<>::Failure("the fetch timed out", kTimeOutSeconds);
   if (settings.Fails(kFetch)) return Refuse<Done>(kFetch);
 
-  const Request<> done;
+  Request<> done;
   ReadSource().Then(nullptr, [this, done, lag](const Request<std::string>& source) {
     try {
       fetched = Parse(source.Result());

@@ -32,6 +32,7 @@ void RandomSpineAnimationPlayer::PlayAnim() {
     return object->SetActive(true);
   }
   own->PlayCustomSpineAnimation(/*fadeIn=*/false, kFadeSpeed, /*fadeOutAfter=*/0, /*startFromFrame=*/0,
-                                /*disableAfterFadeOut=*/true, /*loop=*/false, /*playOnAwake=*/true, "asdasd", "Skin",
-                                MaskInteraction::None, /*timeScale=*/1, /*enableOnPlay=*/true, /*blend=*/false);
+                                /*disableAfterFadeOut=*/true, /*loopValue=*/false, /*playOnAwakeValue=*/true, "asdasd",
+                                "Skin", MaskInteraction::None, /*timeScaleValue=*/1, /*enableOnPlay=*/true,
+                                /*blend=*/false);
 }

@@ -14,7 +14,7 @@ namespace {
 Picture IconNamed(const std::string& fileName) {
   const std::optional<std::filesystem::path> file = CrossPromoItem::IconFile(fileName);
   if (!file) return {};
-  if (const Picture downloaded = Picture::Decode(Files::Read(*file).value_or(""))) return downloaded;
+  if (Picture downloaded = Picture::Decode(Files::Read(*file).value_or(""))) return downloaded;
   Log::Error("ne postoji slika na putanji: {}", file->string());
   const std::string backup = "BackUpCross/" + fileName + ".svg";
   return Content::Exists(backup) ? Picture::Load(backup) : Picture();

@@ -35,7 +35,7 @@ class LocalizationManager : public Component {
  private:
   void TestLanguage(int step);
 
-  static inline Static<LaguageEnums> _SystemDeviceLang;
+  static inline Static<LaguageEnums> _SystemDeviceLang;  // NOLINT(bugprone-reserved-identifier)
 
   /// No language of the list takes the Thai font.
   Ref<Font> universalFont, arabicFont, koreanFont, japanFont, thaiFont, chineseFont;

@@ -91,7 +91,7 @@ void NeutralAgeScreenController::Turn(Arrow& arrow, int direction) {
 }
 
 void NeutralAgeScreenController::Shift(int direction) {
-  std::ranges::rotate(TransformsArray, TransformsArray.begin() + Wrap(-direction, RowCount()));
+  std::rotate(TransformsArray.begin(), TransformsArray.begin() + Wrap(-direction, RowCount()), TransformsArray.end());
   currentLerpTime = 0;
   currentIndex = Wrap(currentIndex + direction, yearRange);
   ShowEntries();

@@ -49,7 +49,7 @@ std::vector<TextRow> ReadTable(const std::string& path, std::vector<std::string>
     const auto table = Content::Source(path);
     for (const std::string& name : table->Keys()) {
       TextRow& row = rows.emplace_back(TextRow{TopicOf(path) + name});
-      attempt(path + ": " + name, [&] {
+      attempt(fmt::format("{}: {}", path, name), [&] {
         const std::vector<Value>& lines = table->At(name).AsList();
         if (lines.size() > row.lines.size()) table->At(name).Refuse("English, Spanish, Japanese and Arabic");
         std::ranges::transform(lines, row.lines.begin(), &Value::String);

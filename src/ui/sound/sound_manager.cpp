@@ -27,7 +27,7 @@ constexpr SoundItem kCollectSounds[] = {SoundItem::Pickup_Gameplay_1, SoundItem:
 
 /// Downloads the clip if need be, and reads it.
 Request<AudioClip> Fetch(const std::string& location) {
-  const Request<AudioClip> clip;
+  Request<AudioClip> clip;
   Platform::Get().content.Load(location).Then(nullptr, [=](const Request<>& fetched) {
     if (!fetched.Succeeded()) return clip.Fail(fetched.Error());
     AudioClip::Load(location).Then(nullptr, [=](const Request<AudioClip>& read) {

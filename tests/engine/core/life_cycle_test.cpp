@@ -3,7 +3,6 @@
 #include "support/engine_test.h"
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {

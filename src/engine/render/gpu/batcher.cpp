@@ -170,7 +170,7 @@ BatchState Batcher::StateFor(const Picture& picture, const Texture& texture) con
 std::array<uint8_t, 4> Batcher::Pack(Color color) const {
   const float alpha =
       Saturate(color.a) * Saturate(look.color.a) * Saturate(look.opacity) * Saturate(limits.back().alpha);
-  const auto byte = [alpha](float value) { return static_cast<uint8_t>(Saturate(value) * alpha * 255 + 0.5f); };
+  const auto byte = [alpha](float value) { return static_cast<uint8_t>(std::lround(Saturate(value) * alpha * 255)); };
   return {byte(color.r * look.color.r), byte(color.g * look.color.g), byte(color.b * look.color.b), byte(1)};
 }
 

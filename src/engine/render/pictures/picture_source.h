@@ -8,7 +8,8 @@
 #include "engine/core/geometry.h"
 #include "engine/render/pictures/bitmap.h"
 
-using cairo_t = struct _cairo;
+// The drawing library's own name for its context, declared here to keep its header out of ours.
+using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier)
 
 /// Never changes once made, so worker threads may paint it.
 class PictureSource {

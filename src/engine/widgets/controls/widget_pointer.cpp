@@ -56,7 +56,7 @@ Hit HitOn(Ref<Canvas> canvas, Vec2 screenPoint) {
 Hit FrontHit(Vec2 screenPoint) {
   Widgets::LayOut();
   for (const Ref<Canvas> canvas : Raycaster::CanvasesFromFront()) {
-    if (const Hit hit = HitOn(canvas, screenPoint); hit.object) return hit;
+    if (Hit hit = HitOn(canvas, screenPoint); hit.object) return hit;
   }
   return {{}, {}, {screenPoint, Vec3(0)}};
 }

@@ -16,7 +16,8 @@ void CustomAdMobInterstitialInstance::OnFrame() {
 }
 
 void CustomAdMobInterstitialInstance::Load(Ref<AdUnitId> unit) {
-  CustomAdInstance::Load(unit);
+  // Passes over NetworkAdInstance::Load, which would ask at once.
+  CustomAdInstance::Load(unit);  // NOLINT(bugprone-parent-virtual-call)
   requestPending = true;
 }
 
