@@ -96,6 +96,25 @@ TEST_F(DialogsTest, ASecondPressWhileADialogFadesJumpsNoLevel) {
   EXPECT_EQ(ActiveLevel(), 3);
 }
 
+TEST_F(DialogsTest, OnceALevelHasEndedItsButtonsOpenNothing) {
+  const std::function<void()> endings[] = {
+      [&] { Play("tap HelpButton \n wait 0.5 \n tap SkipButton \n wait 0.3"); },
+      [] { ReactionController::instance->hint.Raise("AquariumDoneScene", CompletionType::Normal); }};
+  for (const auto& end : endings) {
+    Play("setting fail.ads true \n level 2.1");
+    end();
+    // Quicker than a script, which would wait for the screen to settle.
+    for (const char* button : {"SettingsButton", "HelpButton", "CoinsButton"}) {
+      game.TapAt(game.Aim(button));
+      game.Wait(0.1);
+    }
+    EXPECT_THAT(UIManager::instance->openedDialogs, ElementsAre(GamePlayMenu));
+    Play("until dialog LevelDone \n wait 1 \n tap Continue \n wait 3");
+    EXPECT_THAT(UIManager::instance->openedDialogs, ElementsAre(GamePlayMenu));
+    Play("tap SettingsButton \n ready \n expect dialog SettingsDialog \n quit");
+  }
+}
+
 TEST_F(DialogsTest, EmptyRemoteRecordsLeaveAWayOut) {
   Play("level 15.5");
   LiveOpsController::instance->liveOpsSettings->field.liveOpsList.clear();
