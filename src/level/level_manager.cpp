@@ -39,7 +39,9 @@ constexpr const char* kTimerCall = "TimerTickForTimeOnLevel";
 constexpr float kSettleSeconds = 0.1f;
 constexpr float kRetrySeconds = 5;
 
-void SetLevelButtonsInteractive(bool interactive) {
+}  // namespace
+
+void LevelManager::SetLevelButtonsInteractive(bool interactive) {
   const Ref<GameplayScreen> screen = GameplayScreen::instance;
   if (!screen) return;
   for (const Ref<Button> button : {screen->helpButton, screen->settingsButton, screen->coinBalanceButton}) {
@@ -47,8 +49,6 @@ void SetLevelButtonsInteractive(bool interactive) {
   }
   if (interactive) screen->exitZoomZoneButton->interactable = true;
 }
-
-}  // namespace
 
 void LevelManager::Describe(ClassInfo<LevelManager>& info) {
   info.Field("holders", &LevelManager::holders)

@@ -23,6 +23,8 @@ class LevelManager : public Component {
   static inline Static<bool> isCurrentlyLoadingLevel;
   /// Empty when the content holds no such level of that world.
   static Ref<SingleLevel> GetLevelFromRecources(const std::string& world, const std::string& levelName);
+  /// The in-level screen's help, settings and coin buttons; they answer again once the next level has loaded.
+  static void SetLevelButtonsInteractive(bool interactive);
 
   void OnCreate() override;
 

@@ -228,6 +228,8 @@ void LevelOrder::LevelFinishedReaction(const std::string& reactionId, Completion
 
 Routine LevelOrder::WaitAndFinishLevel(float delay) {
   SetAquariumFinishShown(true);
+  // Settings, help or the shop opened now would act on a level that has already ended.
+  LevelManager::SetLevelButtonsInteractive(false);
   InputManager::instance->ForceDisableInputsForDuration(delay);
   Log::Info("WaitAndFinishLevel");
   co_await Seconds(delay);
@@ -259,6 +261,7 @@ void LevelOrder::SkipLevel() {
 
 void LevelOrder::EndPlay() {
   endingBooked = true;
+  LevelManager::SetLevelButtonsInteractive(false);
   LevelDoneDialog::levelIndex = startedLevelIndex;
   DropWhatIsHeld();
   HintHandController::instance->LevelFinished();

@@ -37,8 +37,10 @@ void ChooseLanguageDialog::SetUpLanguages() {
 
 void ChooseLanguageDialog::SwitchLanguage(const std::string& language) {
   if (LanguageManager::instance) LanguageManager::instance->SwitchToLanguage(language);
+  // A language that could not be read is not taken.
+  const std::string chosen = LanguageManager::instance ? LanguageManager::StoredLanguage() : language;
   for (const Ref<LanguageButton> button : holderLang->GetAllBelow<LanguageButton>()) {
-    button->SetUpState(button->currentLanguageId == language);
+    button->SetUpState(button->currentLanguageId == chosen);
   }
 }
 

@@ -55,6 +55,9 @@ void LanguageManager::OnCreate() {
 }
 
 void LanguageManager::SwitchToLanguage(const std::string& language) {
+  const std::optional<std::string> before = Prefs::Has(kLanguageKey) ? std::optional(StoredLanguage()) : std::nullopt;
   Prefs::SetString(kLanguageKey, language);
-  sTextContainer->LoadTextFromXMLString(language);
+  if (sTextContainer->LoadTextFromXMLString(language)) return;
+  // The texts stay as they were, and so does the choice that they show.
+  before ? Prefs::SetString(kLanguageKey, *before) : Prefs::Delete(kLanguageKey);
 }

@@ -50,21 +50,26 @@ void ScriptableTextContainer::OnEnable() {
   scriptableTexts = TextTables::Texts();
 }
 
-void ScriptableTextContainer::LoadTextFromXMLString(const std::string& languageName) {
+bool ScriptableTextContainer::LoadTextFromXMLString(const std::string& languageName) {
   Log::Info("LoadTextFromXMLString: {}", languageName);
   for (const Ref<LanguagesSO> language : languagesSos) {
     if (language->languageID == languageName) return LoadTextFromXML(language);
   }
+  return true;
 }
 
-void ScriptableTextContainer::LoadTextFromXML(Ref<LanguagesSO> language) {
+bool ScriptableTextContainer::LoadTextFromXML(Ref<LanguagesSO> language) {
   Log::Info("LoadTextFromXML: {}", language->languageID);
-  if (language->languageID == currentLanguage) return Log::Info("language already set");
+  if (language->languageID == currentLanguage) {
+    Log::Info("language already set");
+    return true;
+  }
   std::vector<std::string> lines;
   try {
     lines = LinesOf(language->languageID);
   } catch (const ContentError& error) {
-    return Log::Error("The language {} cannot be loaded: {}", language->languageID, error.what());
+    Log::Error("The language {} cannot be loaded: {}", language->languageID, error.what());
+    return false;
   }
   const auto place = std::ranges::find(languagesSos, language);
   if (place != languagesSos.end()) currentLangIndex = static_cast<int>(place - languagesSos.begin());
@@ -75,6 +80,7 @@ void ScriptableTextContainer::LoadTextFromXML(Ref<LanguagesSO> language) {
     text.Refresh();
   }
   languageLoaded.Raise();
+  return true;
 }
 
 void ScriptableTextContainer::StepLanguage(int step) {

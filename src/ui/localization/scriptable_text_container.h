@@ -33,10 +33,11 @@ class ScriptableTextContainer : public Asset {
   void OnEnable() override;
   void OnDisable() override { currentLanguage.clear(); }
 
-  /// Does nothing for a language that is not on offer.
-  void LoadTextFromXMLString(const std::string& languageName);
-  /// From its language file, or else its column of the text tables. A failure is logged and changes nothing.
-  void LoadTextFromXML(Ref<LanguagesSO> language);
+  /// Does nothing for a language that is not on offer. False when its texts could not be read.
+  bool LoadTextFromXMLString(const std::string& languageName);
+  /// From its language file, or else its column of the text tables. A failure is logged, changes nothing and
+  /// answers false.
+  bool LoadTextFromXML(Ref<LanguagesSO> language);
   void NextLang() { StepLanguage(1); }
   void PrevLang() { StepLanguage(-1); }
 

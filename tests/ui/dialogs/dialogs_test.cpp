@@ -5,6 +5,7 @@
 #include "economy/shop/special_offer_controller.h"
 #include "economy/wallet/economy_manager.h"
 #include "engine/assets/enum_names.h"
+#include "engine/audio/audio_source.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/widget_pointer.h"
 #include "level/level_order.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using enum DialogIDs;
+using testing::ElementsAre;
 
 /// All that the pointer can get at, but the one that ends the game.
 std::vector<Ref<Button>> ButtonsInReach() {
@@ -94,6 +96,25 @@ TEST_F(DialogsTest, ASecondPressWhileADialogFadesJumpsNoLevel) {
   EXPECT_EQ(ActiveLevel(), 3);
 }
 
+TEST_F(DialogsTest, OnceALevelHasEndedItsButtonsOpenNothing) {
+  const std::function<void()> endings[] = {
+      [&] { Play("tap HelpButton \n wait 0.5 \n tap SkipButton \n wait 0.3"); },
+      [] { ReactionController::instance->hint.Raise("AquariumDoneScene", CompletionType::Normal); }};
+  for (const auto& end : endings) {
+    Play("setting fail.ads true \n level 2.1");
+    end();
+    // Quicker than a script, which would wait for the screen to settle.
+    for (const char* button : {"SettingsButton", "HelpButton", "CoinsButton"}) {
+      game.TapAt(game.Aim(button));
+      game.Wait(0.1);
+    }
+    EXPECT_THAT(UIManager::instance->openedDialogs, ElementsAre(GamePlayMenu));
+    Play("until dialog LevelDone \n wait 1 \n tap Continue \n wait 3");
+    EXPECT_THAT(UIManager::instance->openedDialogs, ElementsAre(GamePlayMenu));
+    Play("tap SettingsButton \n ready \n expect dialog SettingsDialog \n quit");
+  }
+}
+
 TEST_F(DialogsTest, EmptyRemoteRecordsLeaveAWayOut) {
   Play("level 15.5");
   LiveOpsController::instance->liveOpsSettings->field.liveOpsList.clear();
@@ -136,6 +157,15 @@ TEST_F(DialogsTest, TheSlotListShowsSavesWithoutTouchingTheWalletAndSetsDamagedO
   Play("expect shown Slot1/Empty \n tap Slot0 \n tap Yes \n until dialog MainSettings \n ready \n key back");
   Open(SaveLoadDialog);
   Play(fmt::format("expect text Slot0/Full/Coins {}", saved + 5));
+}
+
+TEST_F(DialogsTest, ASaveLoadedInALevelLeadsToTheBookAndItsMusic) {
+  Play("level 3.2 \n tap SettingsButton \n tap AllSettings \n ready \n tap SaveToSlot \n wait 0.5 \n tap Slot0");
+  Play("until dialog MainSettings \n ready \n tap LoadFromSlot \n wait 0.5 \n tap Slot0 \n until not shown SaveLoader");
+  Play("wait 2");
+  EXPECT_THAT(UIManager::instance->openedDialogs, ElementsAre(MainMenu));
+  EXPECT_TRUE(The<AudioSource>("MenuMusic")->IsPlaying());
+  EXPECT_FALSE(The<AudioSource>("WorldMusic")->IsPlaying());
 }
 
 TEST_F(DialogsTest, TheOfflineNoticeOffersTheSettingsOrAWayOut) {

@@ -68,6 +68,7 @@ TEST_F(LocalizationTest, ABadLanguageFileChangesNothingAndMayBeTriedAgain) {
   Switch("German");
   EXPECT_EQ(Now("a.one"), "一");
   EXPECT_EQ(ScriptableTextContainer::instance->currentLanguage, "Japanese");
+  EXPECT_EQ(LanguageManager::StoredLanguage(), "Japanese");
 
   WriteContent("Localization/German.xml", "<root><line>Eins</line></root>");
   Switch("German");

@@ -6,6 +6,7 @@
 #include "platform/storage/files.h"
 #include "scene/constants.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/sound/sound_manager.h"
 
 REGISTER_CLASS(SaveLoadController, Component);
 
@@ -82,7 +83,16 @@ void SaveLoadController::ShowLoaderBriefly() {
 void SaveLoadController::DisableLoader() {
   UIManager::closeDialog.Raise(DialogIDs::SaveLoadDialog);
   UIManager::closeDialog.Raise(DialogIDs::ReplaceProgressDialog);
-  UIManager::showDialog.Raise(Constants::saveDialogActive ? DialogIDs::MainSettings : DialogIDs::MainMenu);
+  if (Constants::saveDialogActive) {
+    UIManager::showDialog.Raise(DialogIDs::MainSettings);
+  } else {
+    // A save loaded from inside a level leaves the level for the book, as Home does.
+    if (UIManager::instance->IsGameplayActive()) {
+      UIManager::closeDialog.Raise(DialogIDs::GamePlayMenu);
+      SoundManager::instance->ExitedLevel();
+    }
+    UIManager::showDialog.Raise(DialogIDs::MainMenu);
+  }
   saveLoader->SetActive(false);
 }
 
