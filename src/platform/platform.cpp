@@ -12,8 +12,8 @@ Platform::Platform(const std::filesystem::path& folder, const std::string& versi
       analytics(settings, dataFolder.Path()),
       tuner(settings, dataFolder.Path()),
       consent(settings),
-      defaultAds(settings, network, "LocalAds"),
-      regionalAds(settings, network, "LocalRegionalAds"),
+      defaultAds(settings, "LocalAds"),
+      regionalAds(settings, "LocalRegionalAds"),
       profile(settings),
       savedGames(settings, dataFolder.Path()),
       notifications(settings) {

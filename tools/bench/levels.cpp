@@ -104,7 +104,7 @@ void Campaign(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Campaign)->Arg(0)->Arg(60)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(Campaign)->Arg(0)->Arg(60)->Arg(1)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LaunchToMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -5,20 +5,18 @@
 #include <string>
 
 #include "platform/ads/ad.h"
-#include "platform/network/network.h"
+#include "platform/service.h"
 
 class AdNetwork : public Service {
  public:
-  AdNetwork(const Settings& settings, const Network& network, std::string name)
-      : Service(settings), network(network), name(std::move(name)) {}
+  AdNetwork(const Settings& settings, std::string name) : Service(settings), name(std::move(name)) {}
 
   const std::string& Name() const { return name; }
 
   Request<> Start() const { return Do("ads.start"); }
-  /// Fails without a unit id or a connection.
+  /// Fails without a unit id, or where the settings take the network away.
   Request<std::shared_ptr<Ad>> Load(const AdRequest& request) const;
 
  private:
-  const Network& network;
   std::string name;
 };

@@ -26,7 +26,8 @@ void MiscellaneousHelper::Describe(ClassInfo<MiscellaneousHelper>& info) {
       .Operation("OpenAdsSettings", &MiscellaneousHelper::OpenAdsSettings);
 }
 
-bool MiscellaneousHelper::HasNetworkConnection() { return Platform::Get().network.IsReachable(); }
+// A desktop has no such check, and a player with no network plays everything that ships: only the settings can say no.
+bool MiscellaneousHelper::HasNetworkConnection() { return Platform::Get().settings.reachability != Reachability::None; }
 
 void MiscellaneousHelper::ShowToastMessage(const std::string& message) { TheDevice().ShowToast(message); }
 
