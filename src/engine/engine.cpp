@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/animation/animated.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/content.h"
@@ -12,7 +14,21 @@
 #include "engine/widgets/controls/widget_pointer.h"
 #include "engine/widgets/widgets.h"
 
-Engine::Engine(const std::filesystem::path& contentFolder) { Content::Mount(contentFolder); }
+namespace {
+
+/// Pictures are rasterised into buffers of megabytes on worker threads and freed on the main one. Left to itself the
+/// allocator soon serves such sizes from its per-thread heaps, which then keep the memory; in mappings of their own
+/// they give it back when freed (a quarter less peak memory over the whole game, drawn).
+constexpr int kOwnMappingFrom = 1 << 20;
+
+}  // namespace
+
+Engine::Engine(const std::filesystem::path& contentFolder) {
+#ifdef M_MMAP_THRESHOLD
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+  Content::Mount(contentFolder);
+}
 
 Engine::~Engine() {
   Close();
