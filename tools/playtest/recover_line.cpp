@@ -13,9 +13,10 @@ constexpr int kMostTries = 60;
 /// What was last pressed may take this long to show.
 constexpr double kLookSeconds = 0.6;
 constexpr double kPageTurnSeconds = 1.5;
-/// For the screens that the back key does not leave.
-constexpr const char* kWaysOn[] = {"CloseAd",          "ContinueToGame", "SkipStory", "NextLine",
-                                   "TutorialContinue", "Collect",        "Continue",  "Decline"};
+/// For the screens that the back key does not leave, such as the level-done dialog with its video on offer and the
+/// consent card, which takes only an answer.
+constexpr const char* kWaysOn[] = {"CloseAd", "ContinueToGame", "SkipStory", "NextLine",   "TutorialContinue",
+                                   "Collect", "Continue",       "MissOut",   "GeneralAds", "Decline"};
 
 bool ShowsOnly(DialogIDs dialog) {
   return UIManager::instance && UIManager::instance->IsThisDialogOnlyActive(dialog) && !Scene::Find<ServiceCard>() &&
