@@ -111,6 +111,12 @@ TEST_F(LevelOrderTest, ALevelEndsOnlyOnce) {
   Play("expect not shown FinishShield \n expect not pref LevelStateTemple10.1");
 }
 
+TEST_F(LevelOrderTest, TheShopClosedAfterALevelEndedLeavesTheLevelDoneDialogAlone) {
+  Play("level 1.1 \n tap CoinsButton \n wait 0.5");
+  Fire("Level Skipped");
+  Play("wait 3.5 \n expect dialog LevelDone \n key back \n wait 0.5 \n expect not dialog GamePlayMenu");
+}
+
 TEST_F(LevelOrderTest, TheLastLevelStaysActive) {
   Play("level 10.1");
   Fire("Finish level");
