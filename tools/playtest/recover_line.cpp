@@ -28,8 +28,14 @@ bool IsPlaying() {
 }
 
 void TapIfThere(Driver& driver, const char* name) {
-  for (const Ref<SceneObject> button : Scene::FindEvery(name)) {
-    if (const auto point = button ? WidgetScreenPoint(*button) : std::nullopt) driver.TapAt(*point);
+  const auto buttons = Scene::FindEvery(name);
+  for (const Ref<SceneObject> button : buttons) {
+    if (const auto point = button ? WidgetScreenPoint(*button) : std::nullopt) {
+      driver.TapAt(*point);
+    } else if (button && buttons.size() == 1) {
+      // The book's tabs lie in the world.
+      driver.TapAt(driver.Aim(name));
+    }
   }
 }
 
