@@ -1,8 +1,10 @@
 #include "economy/liveops/live_ops_data.h"
 #include "economy/wallet/economy_manager.h"
+#include "engine/core/camera.h"
 #include "level/level_test.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
+#include "scene/camera/camera_move_controller.h"
 #include "ui/dialogs/screens/level_done_dialog.h"
 
 namespace {
@@ -150,6 +152,17 @@ TEST_F(LevelOrderTest, RestartingBeginsAfreshAndLeavingKeepsProgress) {
   Order().RestartLevel();
   Play("wait 1.1 \n level 9.5 \n expect not shown Key \n follow");
   Play("restart \n expect pref LevelStateTemple9.5 Completed");
+}
+
+TEST_F(LevelOrderTest, ARestartedLevelOpensOnItsWholeRoomWhereverTheCameraWasGoing) {
+  Play("level 9.5");
+  const Vec3 start = CameraMoveController::instance->GetCameraPosition();
+  Order().RestartLevel();
+  Play("wait 0.5");
+  CameraMoveController::instance->MoveCameraToPosition({4, 2, 0}, true);
+  Play("level 9.5");
+  EXPECT_EQ(CameraMoveController::instance->GetCameraPosition(), start);
+  EXPECT_EQ(Camera::Main()->size, CameraMoveController::instance->GetStartOrtographicSize());
 }
 
 TEST_F(LevelOrderTest, ProgressFromElsewhereLoadsItsActiveLevel) {
