@@ -5,6 +5,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "scene/camera/camera_move_controller.h"
+#include "scene/interactables/zoom_zone_click_object.h"
 #include "ui/dialogs/screens/level_done_dialog.h"
 
 namespace {
@@ -163,6 +164,18 @@ TEST_F(LevelOrderTest, ARestartedLevelOpensOnItsWholeRoomWhereverTheCameraWasGoi
   Play("level 9.5");
   EXPECT_EQ(CameraMoveController::instance->GetCameraPosition(), start);
   EXPECT_EQ(Camera::Main()->size, CameraMoveController::instance->GetStartOrtographicSize());
+}
+
+TEST_F(LevelOrderTest, TheAquariumOpenedAfterALevelEndedIsShutInTheNext) {
+  Play("level 1.1");
+  Fire("Level Skipped");
+  Play("wait 3.5");
+  The<ZoomZoneClickObject>("Room/Aquarium")->ForceOpenZoomZone();
+  Play("wait 1 \n expect shown AquariumDropSpot");
+  Order().LevelCompletedDialogClosed();
+  Play("wait 1.1");
+  AwaitLevel();
+  Play("wait 1 \n expect not shown AquariumDropSpot");
 }
 
 TEST_F(LevelOrderTest, ProgressFromElsewhereLoadsItsActiveLevel) {
