@@ -119,6 +119,8 @@ void LevelOrder::Load(Ref<SingleLevel> level, TypeOfLoading why) {
     SetAquariumFinishShown(false);
   }
   if (levelManager->singleLevel) levelManager->DestroyCurrent();
+  // The level before may have sent the camera off while the cover came down.
+  CameraMoveController::instance->ReturnToDefault();
   level->levelIndex = GetLevelsIndex(level);
   levelManager->singleLevel = level;
   levelManager->LoadLevel(why);

@@ -1,8 +1,11 @@
 #include "economy/liveops/live_ops_data.h"
 #include "economy/wallet/economy_manager.h"
+#include "engine/core/camera.h"
 #include "level/level_test.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
+#include "scene/camera/camera_move_controller.h"
+#include "scene/interactables/zoom_zone_click_object.h"
 #include "ui/dialogs/screens/level_done_dialog.h"
 
 namespace {
@@ -111,6 +114,12 @@ TEST_F(LevelOrderTest, ALevelEndsOnlyOnce) {
   Play("expect not shown FinishShield \n expect not pref LevelStateTemple10.1");
 }
 
+TEST_F(LevelOrderTest, TheShopClosedAfterALevelEndedLeavesTheLevelDoneDialogAlone) {
+  Play("level 1.1 \n tap CoinsButton \n wait 0.5");
+  Fire("Level Skipped");
+  Play("wait 3.5 \n expect dialog LevelDone \n key back \n wait 0.5 \n expect not dialog GamePlayMenu");
+}
+
 TEST_F(LevelOrderTest, TheLastLevelStaysActive) {
   Play("level 10.1");
   Fire("Finish level");
@@ -144,6 +153,29 @@ TEST_F(LevelOrderTest, RestartingBeginsAfreshAndLeavingKeepsProgress) {
   Order().RestartLevel();
   Play("wait 1.1 \n level 9.5 \n expect not shown Key \n follow");
   Play("restart \n expect pref LevelStateTemple9.5 Completed");
+}
+
+TEST_F(LevelOrderTest, ARestartedLevelOpensOnItsWholeRoomWhereverTheCameraWasGoing) {
+  Play("level 9.5");
+  const Vec3 start = CameraMoveController::instance->GetCameraPosition();
+  Order().RestartLevel();
+  Play("wait 0.5");
+  CameraMoveController::instance->MoveCameraToPosition({4, 2, 0}, true);
+  Play("level 9.5");
+  EXPECT_EQ(CameraMoveController::instance->GetCameraPosition(), start);
+  EXPECT_EQ(Camera::Main()->size, CameraMoveController::instance->GetStartOrtographicSize());
+}
+
+TEST_F(LevelOrderTest, TheAquariumOpenedAfterALevelEndedIsShutInTheNext) {
+  Play("level 1.1");
+  Fire("Level Skipped");
+  Play("wait 3.5");
+  The<ZoomZoneClickObject>("Room/Aquarium")->ForceOpenZoomZone();
+  Play("wait 1 \n expect shown AquariumDropSpot");
+  Order().LevelCompletedDialogClosed();
+  Play("wait 1.1");
+  AwaitLevel();
+  Play("wait 1 \n expect not shown AquariumDropSpot");
 }
 
 TEST_F(LevelOrderTest, ProgressFromElsewhereLoadsItsActiveLevel) {

@@ -124,6 +124,13 @@ TEST_F(Ads, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
   EXPECT_TRUE(ads->IsRewardedVideoReady(LevelEnd));
 }
 
+TEST_F(Ads, AVideoThatLoadsAfterTheAnalyticsHaveGoneIsStillReady) {
+  Scene::Find<EventLoggingController>()->object->Destroy();
+  Step(1);
+  StartAds();
+  EXPECT_TRUE(ads->IsRewardedVideoReady(LevelEnd));
+}
+
 TEST_F(Ads, AVideoReplacedWhileOnScreenStillBooksItsClose) {
   StartAds();
   ads->rewardedVideoWatched.Add(nullptr, [&] { ads->RequestVideo(ShopItemCoins); });

@@ -46,7 +46,10 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::stri
 
   /// The monkey may have ended the level, chosen another or quit. Gives the level that the player is in now.
   std::string GetBackAndRestart() {
-    Play("recover \n tap SettingsButton Restart Yes \n until log LoadingFinished \n wait 1.2 \n recover");
+    Play("recover \n tap SettingsButton");
+    // The walkthroughs listen for the level's sounds, which the monkey may have switched off.
+    if (game.Holds("shown SoundOff")) Play("tap SoundSwitch");
+    Play("tap Restart Yes \n until log LoadingFinished \n wait 1.2 \n recover");
     return LevelManager::instance->singleLevel->levelName;
   }
 

@@ -13,9 +13,10 @@ constexpr int kMostTries = 60;
 /// What was last pressed may take this long to show.
 constexpr double kLookSeconds = 0.6;
 constexpr double kPageTurnSeconds = 1.5;
-/// For the screens that the back key does not leave.
-constexpr const char* kWaysOn[] = {"CloseAd",          "ContinueToGame", "SkipStory", "NextLine",
-                                   "TutorialContinue", "Collect",        "Continue",  "Decline"};
+/// For the screens that the back key does not leave, such as the level-done dialog with its video on offer and the
+/// consent card, which takes only an answer.
+constexpr const char* kWaysOn[] = {"CloseAd", "ContinueToGame", "SkipStory", "NextLine",   "TutorialContinue",
+                                   "Collect", "Continue",       "MissOut",   "GeneralAds", "Decline"};
 
 bool ShowsOnly(DialogIDs dialog) {
   return UIManager::instance && UIManager::instance->IsThisDialogOnlyActive(dialog) && !Scene::Find<ServiceCard>() &&
@@ -27,8 +28,14 @@ bool IsPlaying() {
 }
 
 void TapIfThere(Driver& driver, const char* name) {
-  for (const Ref<SceneObject> button : Scene::FindEvery(name)) {
-    if (const auto point = button ? WidgetScreenPoint(*button) : std::nullopt) driver.TapAt(*point);
+  const auto buttons = Scene::FindEvery(name);
+  for (const Ref<SceneObject> button : buttons) {
+    if (const auto point = button ? WidgetScreenPoint(*button) : std::nullopt) {
+      driver.TapAt(*point);
+    } else if (button && buttons.size() == 1) {
+      // The book's tabs lie in the world.
+      driver.TapAt(driver.Aim(name));
+    }
   }
 }
 

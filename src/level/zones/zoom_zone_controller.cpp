@@ -81,6 +81,8 @@ void ZoomZoneController::OnStart() {
 }
 
 void ZoomZoneController::Setup() {
+  // The aquarium stays from one level to the next, and may have been opened while the last one was leaving.
+  if (aquarium) aquarium->Shut();
   moving = closeAll = blockClosingZoomZone = false;
   openAfter = nullptr;
   if (AssetBar::instance) AssetBar::instance->FadeBlackPanel(false);

@@ -68,6 +68,10 @@ void CameraMoveController::OnLateFrame() {
 }
 
 void CameraMoveController::ReturnToDefault() {
+  // A move on its way, to a hint or from a flick, would carry the camera off again.
+  moveCamToHintPointTempCor.Stop();
+  movingCamera = false;
+  StopCoasting();
   mainCam->object->SetLocalPosition({0, 0, kCameraZ});
   if (startOrtographicSize != 0) mainCam->size = startOrtographicSize;
 }

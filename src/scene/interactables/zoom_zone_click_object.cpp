@@ -117,6 +117,15 @@ void ZoomZoneClickObject::Close(bool isActiveZoomZone) {
   if (!IsAnyZoneOpen()) AssetBar::instance->FadeBlackPanel(false);
 }
 
+void ZoomZoneClickObject::Shut() {
+  tempCor.Stop();
+  isOpened = false;
+  if (object->ChildCount() == 0) return;
+  Content()->SetPosition(startPos);
+  Content()->SetLocalScale(kClosedScale);
+  Content()->SetActive(false);
+}
+
 void ZoomZoneClickObject::Refresh() {
   if (Zones().useCustomPositionForCloseButton) SetCustomClosePosition();
 }

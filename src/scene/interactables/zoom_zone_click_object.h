@@ -21,6 +21,8 @@ class ZoomZoneClickObject : public ClickableObject {
   void Open();
   /// With false the spot cannot be used again.
   void Close(bool isActiveZoomZone);
+  /// At once, and even while it moves: for a zone that outlasts the level it was opened in.
+  void Shut();
   /// It is the top zone again.
   void Refresh();
   /// Moves the close button to the child "xPosition", if there is one.

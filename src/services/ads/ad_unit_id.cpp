@@ -93,8 +93,11 @@ void AdUnitId::HideAd() {
   if (customAdInstance && isEnabled) customAdInstance->Hide();
 }
 
+// A network may answer while the game is on its way out, after the analytics have gone.
 void AdUnitId::AdLoaded() {
-  if (adType == AdType::RewardedVideo) EventLoggingController::instance->LogRewardLoaded(*this);
+  if (adType == AdType::RewardedVideo && EventLoggingController::instance) {
+    EventLoggingController::instance->LogRewardLoaded(*this);
+  }
 }
 
 void AdUnitId::AdShown() {

@@ -136,6 +136,8 @@ void UIManager::CloseShop() {
     case ButtonAction::ShopOpenedFrom::MainMenu:
       return showDialog.Raise(MainMenu);
     case ButtonAction::ShopOpenedFrom::GamePlay:
+      // A level that has ended meanwhile goes on to its level-done dialog.
+      if (LevelOrder::instance && LevelOrder::instance->HasLevelEnded()) return;
       return showDialog.Raise(GamePlayMenu);
     case ButtonAction::ShopOpenedFrom::LastOpenedDialog:
       return showDialog.Raise(tempLastDialog);

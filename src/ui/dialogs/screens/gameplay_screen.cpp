@@ -58,8 +58,10 @@ void GameplayScreen::OnDisable() {
 void GameplayScreen::GamePlaySystemBackDown() { startedEscapeHere = UIManager::instance->IsGameplayOnlyActive(); }
 
 void GameplayScreen::GamePlaySystemBack() {
-  // A press that closed some other dialog must not go on to open the settings.
-  if (std::exchange(startedEscapeHere, false) && UIManager::instance->IsGameplayOnlyActive()) {
+  // A press that closed some other dialog must not go on to open the settings, nor may one while their button is
+  // switched off, as it is once the level has ended.
+  if (std::exchange(startedEscapeHere, false) && UIManager::instance->IsGameplayOnlyActive() &&
+      settingsButton->interactable) {
     UIManager::showDialog.Raise(DialogIDs::SettingsDialog);
   }
 }
