@@ -20,12 +20,15 @@ namespace {
 /// allocator soon serves such sizes from its per-thread heaps, which then keep the memory; in mappings of their own
 /// they give it back when freed (a quarter less peak memory over the whole game, drawn).
 constexpr int kOwnMappingFrom = 1 << 20;
+constexpr int kTrimFrom = 32 << 20;
 
 }  // namespace
 
 Engine::Engine(const std::filesystem::path& contentFolder) {
 #ifdef M_MMAP_THRESHOLD
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  // Fixing that also fixes how soon the heap is trimmed, which would then cost a little in every frame.
+  mallopt(M_TRIM_THRESHOLD, kTrimFrom);
 #endif
   Content::Mount(contentFolder);
 }
