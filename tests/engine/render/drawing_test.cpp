@@ -2,6 +2,7 @@
 #include "support/drawing_test.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu/texture_cache.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/render_texture.h"
@@ -195,6 +196,47 @@ TEST_F(RenderTest, APictureThatTheRasteriserRefusesIsOneFaultAndTheRestIsDrawn) 
   Shoot();
   EXPECT_THAT(ShotAt(0, 0), LooksLike(kRed));
   EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("twice.svg")));
+}
+
+using TextureCacheTest = DrawingTest;
+
+TEST_F(TextureCacheTest, PicturesOutOfSightGiveUpTexturesBeyondTheirAllowanceLongestUnseenFirst) {
+  std::vector<SharedSource> sources;
+  for (int i = 0; i < 4; ++i) sources.push_back(MakePixelSource(Bitmap(30, 30)));
+  const auto frame = [](TextureCache& cache, std::initializer_list<const SharedSource*> drawn) {
+    cache.BeginFrame(TextureCache::Patience::Complete, 1);
+    for (const SharedSource* source : drawn) EXPECT_NE(cache.Find(*source, 1), nullptr);
+  };
+  int64_t one = 0;
+  {
+    TextureCache probe;
+    frame(probe, {&sources[0]});
+    one = probe.BytesHeld();
+  }
+  ASSERT_GT(one, 0);
+
+  TextureCache cache(2 * one);
+  for (const SharedSource& source : sources) frame(cache, {&source});
+  frame(cache, {});
+  EXPECT_EQ(cache.BytesHeld(), 3 * one) << "the last drawn stays, and the two seen most lately";
+  frame(cache, {});
+  EXPECT_EQ(cache.BytesHeld(), 2 * one);
+
+  frame(cache, {&sources[0], &sources[1], &sources[2], &sources[3]});
+  frame(cache, {&sources[0], &sources[1], &sources[2], &sources[3]});
+  EXPECT_EQ(cache.BytesHeld(), 4 * one) << "what a frame draws is kept, however much it is";
+
+  TextureCache sizes(0);
+  const auto sized = [&](float scale) {
+    sizes.BeginFrame(TextureCache::Patience::Complete, 1);
+    return sizes.Find(sources[0], scale);
+  };
+  ASSERT_NE(sized(1), nullptr);
+  const Texture* small = sized(0.25f);
+  ASSERT_NE(small, nullptr);
+  EXPECT_LT(small->size.x, 30);
+  EXPECT_EQ(sized(0.25f), small);
+  EXPECT_LT(sizes.BytesHeld(), one) << "a size no longer drawn with is idle too";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -24,6 +25,9 @@ constexpr float kSmallPictureArea = 2e6;
 constexpr int kSettleFrames = 4;
 constexpr int kOrphanFrames = 30;
 constexpr int kStaleVersionFrames = 600;
+// Textures that the last frame did not draw with, of pictures out of sight or at other sizes, may take this much, so
+// that a close-up or a dialog opened again, or a zoom back, is sharp at once; beyond it the longest unused go first.
+constexpr int64_t kIdleBytesAllowed = int64_t{32} << 20;
 // A short hitch is less ugly than pictures popping in one by one.
 constexpr auto kBriefWait = 120ms;
 
@@ -43,13 +47,29 @@ Raster WhiteRaster() {
   return Raster(bitmap);
 }
 
+int64_t BytesOf(const Texture& texture) {
+  return static_cast<int64_t>(texture.size.x + 2 * texture.rim) *
+         static_cast<int64_t>(texture.size.y + 2 * texture.rim) * 4;
+}
+
 bool IsReady(const std::future<Raster>& raster) {
   return raster.valid() && raster.wait_for(0s) != std::future_status::timeout;
 }
 
 }  // namespace
 
-TextureCache::TextureCache() : white(WhiteRaster()), maxSide(Texture::MaxSide()) {}
+TextureCache::TextureCache(int64_t idleBytesAllowed)
+    : white(WhiteRaster()), maxSide(Texture::MaxSide()), idleBytesAllowed(idleBytesAllowed) {}
+
+TextureCache::TextureCache() : TextureCache(kIdleBytesAllowed) {}
+
+int64_t TextureCache::BytesHeld() const {
+  int64_t bytes = 0;
+  for (const auto& [source, entry] : entries) {
+    for (const auto& [level, version] : entry.versions) bytes += version.texture ? BytesOf(*version.texture) : 0;
+  }
+  return bytes;
+}
 
 void TextureCache::BeginFrame(Patience framePatience, float usualScale) {
   patience = framePatience;
@@ -160,5 +180,32 @@ void TextureCache::DropUnused() {
     std::erase_if(entry.versions, [lastUsed = entry.lastUsed](const auto& item) {
       return lastUsed - item.second.lastWanted > kStaleVersionFrames;
     });
+  }
+  DropIdleOverAllowance();
+}
+
+void TextureCache::DropIdleOverAllowance() {
+  struct Idle {
+    int64_t lastWanted;
+    Entry* entry;
+    int level;
+  };
+  std::vector<Idle> idle;
+  int64_t idleBytes = 0;
+  for (auto& [source, entry] : entries) {
+    for (auto& [level, version] : entry.versions) {
+      // What the last frame drew with stays, however much it is.
+      if (!version.texture || version.coming.valid() || version.lastWanted >= frame - 1) continue;
+      idle.push_back({version.lastWanted, &entry, level});
+      idleBytes += BytesOf(*version.texture);
+    }
+  }
+  if (idleBytes <= idleBytesAllowed) return;
+  std::ranges::sort(idle, {}, &Idle::lastWanted);
+  for (const Idle& version : idle) {
+    if (idleBytes <= idleBytesAllowed) return;
+    const auto place = version.entry->versions.find(version.level);
+    idleBytes -= BytesOf(*place->second.texture);
+    version.entry->versions.erase(place);
   }
 }

@@ -13,7 +13,8 @@
 #include "engine/render/pictures/raster_workers.h"
 
 /// Vector pictures are rasterised on worker threads; until a size is ready the nearest other one stands in. A picture
-/// leaves the card soon after the last Picture of it is gone.
+/// leaves the card soon after the last Picture of it is gone, and a size the frames no longer draw with once such sizes
+/// hold more than they are allowed.
 class TextureCache {
  public:
   /// How long a frame holds out for the sizes it wants.
@@ -23,6 +24,8 @@ class TextureCache {
   };
 
   TextureCache();
+  /// `idleBytesAllowed` is what the textures that the last frame did not draw with may take together.
+  explicit TextureCache(int64_t idleBytesAllowed);
 
   /// `usualScale` is the pixels on screen that a pixel of art gets when nothing is scaled.
   void BeginFrame(Patience framePatience, float usualScale);
@@ -34,6 +37,8 @@ class TextureCache {
   int64_t Arrivals() const { return arrivals; }
 
   const Texture& White() const { return white; }
+  /// What all textures held take on the card.
+  int64_t BytesHeld() const;
 
  private:
   /// One size of one picture.
@@ -56,9 +61,11 @@ class TextureCache {
   void Start(Entry& entry, int level);
   void Receive(Entry& entry, Version& version);
   void DropUnused();
+  void DropIdleOverAllowance();
 
   Texture white;
   int maxSide;
+  int64_t idleBytesAllowed;
   Patience patience = Patience::Brief;
   int usualLevel = 0;
   int64_t frame = 0;
