@@ -1,4 +1,4 @@
-// The real program in a real window, on a virtual X server.
+// The real program, as built and as installed, in a real window on a virtual X server.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -38,21 +39,37 @@ std::string ReadFile(const fs::path& path) {
 
 class WindowTest : public testing::Test {
  protected:
-  WindowTest() {
-    fs::copy(fs::path(kSourceFolder) / "content", In("content"), fs::copy_options::recursive);
-    folder.Write("content/scenes/consent.json", kScene);
-    folder.Write("content/square.svg", kSquare);
-  }
-
   std::string In(const char* name) const { return folder.Path() / name; }
 
-  std::string GameCommand(const std::string& environment) const {
+  /// Makes the first scene of this content the square.
+  void PutTheSquareIn(const fs::path& content) const {
+    folder.Write(content / "scenes/consent.json", kScene);
+    folder.Write(content / "square.svg", kSquare);
+  }
+  /// The game's own content, but for its first scene.
+  void CopyTheContentWithTheSquare() const {
+    fs::copy(fs::path(kSourceFolder) / "content", In("content"), fs::copy_options::recursive);
+    PutTheSquareIn(In("content"));
+  }
+
+  std::string GameCommand(const std::string& environment, const std::string& program,
+                          const std::string& options) const {
     // The system's display libraries leak as they are unloaded.
     return fmt::format(
         "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER {} ALSOFT_DRIVERS=null "
-        "ASAN_OPTIONS=detect_leaks=0 "
-        "'{}' --size 640x360 --data-dir '{}' --content-dir '{}' 2>'{}'",
-        environment, BuiltProgram("marrowby"), In("data"), In("content"), In("errors"));
+        "ASAN_OPTIONS=detect_leaks=0 '{}' --size 640x360 --data-dir '{}' {} 2>'{}'",
+        environment, program, In("data"), options, In("errors"));
+  }
+  std::string GameCommand(const std::string& environment) const {
+    return GameCommand(environment, BuiltProgram("marrowby"), fmt::format("--content-dir '{}'", In("content")));
+  }
+
+  /// Starts a virtual X server, whose screen is kept in a file. Returns the variable that names its display.
+  std::string StartServer() {
+    server.emplace(fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1000x800x24 -fbdir '{}' >'{}' 2>/dev/null", In(""),
+                               In("display")));
+    if (!Eventually([&] { return ReadFile(In("display")).ends_with('\n'); })) return "";
+    return fmt::format("DISPLAY=:{}", std::stoi(ReadFile(In("display"))));
   }
 
   /// Xvfb keeps its screen in a file: a header, a table of colours, and the rows.
@@ -72,13 +89,13 @@ class WindowTest : public testing::Test {
   }
 
   TempFolder folder;
+  std::optional<Process> server;
 };
 
 TEST_F(WindowTest, DrawsFollowsAResizeTakesAClickAndCloses) {
-  const Process server(fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1000x800x24 -fbdir '{}' >'{}' 2>/dev/null",
-                                   In(""), In("display")));
-  ASSERT_TRUE(Eventually([&] { return ReadFile(In("display")).ends_with('\n'); })) << "Xvfb did not start";
-  const std::string display = fmt::format("DISPLAY=:{}", std::stoi(ReadFile(In("display"))));
+  CopyTheContentWithTheSquare();
+  const std::string display = StartServer();
+  ASSERT_NE(display, "") << "Xvfb did not start";
   const auto xdotool = [&](const char* words) {
     return Process(fmt::format("env {} xdotool {}", display, words)).Wait();
   };
@@ -98,8 +115,45 @@ TEST_F(WindowTest, DrawsFollowsAResizeTakesAClickAndCloses) {
 }
 
 TEST_F(WindowTest, WithNoDisplaySaysSoAndNamesThePlayScripts) {
+  CopyTheContentWithTheSquare();
   EXPECT_EQ(Process(GameCommand("-u DISPLAY")).Wait(), 1);
   EXPECT_THAT(ReadFile(In("errors")), testing::MatchesRegex("[^\n]*no display[^\n]*playtest[^\n]*\n"));
+}
+
+std::string DesktopEntryValue(const fs::path& entry, const std::string& key) {
+  std::istringstream lines(ReadFile(entry));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+  }
+  return "";
+}
+
+// Installed, the game finds its own content beside its program, whoever starts it from wherever; the desktop finds its
+// entry, and through that the program and the icon.
+TEST_F(WindowTest, AnInstalledGameRunsFromAnywhereOnItsInstalledContent) {
+  const fs::path prefix = In("prefix");
+  const fs::path build = fs::path(BuiltProgram("marrowby")).parent_path();
+  ASSERT_EQ(Process(fmt::format("cmake --install '{}' --prefix '{}' >'{}' 2>&1", build.string(), prefix.string(),
+                                In("install")))
+                .Wait(),
+            0)
+      << ReadFile(In("install"));
+
+  const fs::path entry = prefix / "share/applications/marrowby.desktop";
+  ASSERT_TRUE(fs::is_regular_file(entry));
+  EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / DesktopEntryValue(entry, "Exec")));
+  EXPECT_TRUE(
+      fs::is_regular_file(prefix / "share/icons/hicolor/scalable/apps" / (DesktopEntryValue(entry, "Icon") + ".svg")));
+
+  // Only the installed content shows the square.
+  const fs::path content = prefix / "share/marrowby/content";
+  ASSERT_TRUE(fs::is_regular_file(content / "layers.json"));
+  PutTheSquareIn(content);
+  const std::string display = StartServer();
+  ASSERT_NE(display, "") << "Xvfb did not start";
+  Process game(GameCommand("--chdir=/ " + display, (prefix / "bin/marrowby").string(), ""));
+  EXPECT_TRUE(Shows(500, 400, kRed)) << ReadFile(In("errors"));
+  EXPECT_EQ(game.Close(), 0);
 }
 
 }  // namespace

@@ -104,11 +104,6 @@ std::string Animator::State() const {
 
 bool Animator::IsPlaying() const { return !wishes.empty() || !player->HasEnded() || player->Successor(); }
 
-float Animator::LengthOf(const std::string& state) const {
-  const AnimatorState& found = player->Machine().states[player->Machine().IndexOf(state)];
-  return found.length / found.speed;
-}
-
 void Animator::Ask(size_t state, float fromFraction) {
   std::erase_if(wishes, [&](const Wish& wish) { return wish.state == state; });
   wishes.push_back({state, fromFraction});

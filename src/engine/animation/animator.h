@@ -43,8 +43,6 @@ class Animator : public Component, private Animated {
   std::string State() const;
   /// False once a state has run to its end with nothing to follow.
   bool IsPlaying() const;
-  /// In seconds, at the state's own speed. Throws for an unknown state.
-  float LengthOf(const std::string& state) const;
 
   /// Multiplies the speed of every state; 0 holds the pose.
   float speed = 1;

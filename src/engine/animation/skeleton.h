@@ -21,7 +21,6 @@ class Skeleton : public Renderer, public CanvasGuest, private Animated {
   Rect LocalBounds() const override;
 
   bool HasData() const { return data.figure != nullptr; }
-  bool IsInitialized() const { return pose != nullptr; }
   /// Dresses it in `initialSkinName` and, with `playOnAwake`, starts `animationName`. Only once, unless `again`.
   void Initialize(bool again = false);
 

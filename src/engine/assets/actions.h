@@ -18,8 +18,6 @@ class Actions {
     listeners.Add(owner, listener);
   }
   void Remove(const Entity* owner) { listeners.Remove(owner); }
-  /// Drops the listeners and keeps content's calls.
-  void ClearListeners() { listeners.Clear(); }
   bool HasCalls() const { return !calls.empty(); }
 
   void ReadFrom(const Value& value, ReadContext& context);

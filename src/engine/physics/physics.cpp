@@ -111,11 +111,6 @@ std::vector<RayHit> Physics::AllAt(Vec2 worldPoint, LayerMask layers) {
   return hits;
 }
 
-Ref<Collider> Physics::FirstInCircle(Vec2 centre, float radius, LayerMask layers) {
-  const auto found = AllInCircle(centre, radius, layers);
-  return found.empty() ? nullptr : found.front();
-}
-
 std::vector<Ref<Collider>> Physics::AllInCircle(Vec2 centre, float radius, LayerMask layers) {
   WorldShape circle(Mat4(1), centre, {});
   circle.AddCircle(radius);

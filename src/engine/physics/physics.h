@@ -27,7 +27,6 @@ class Physics {
   /// The collider with the lowest z at that point, triggers included.
   static RayHit HitAt(Vec2 worldPoint, LayerMask layers = LayerMask::Hittable());
   static std::vector<RayHit> AllAt(Vec2 worldPoint, LayerMask layers = LayerMask::Hittable());
-  static Ref<Collider> FirstInCircle(Vec2 centre, float radius, LayerMask layers = LayerMask::Hittable());
   static std::vector<Ref<Collider>> AllInCircle(Vec2 centre, float radius, LayerMask layers = LayerMask::Hittable());
   /// Every collider on the way, nearest first; one that holds the start is met at distance 0.
   static std::vector<RayHit> CastLine(Vec2 from, Vec2 to, LayerMask layers = LayerMask::Hittable());

@@ -18,8 +18,6 @@ class Lettering : public TextStyle {
   void SetText(std::string newText) { text = std::move(newText); }
   /// The text without its tags.
   std::string PlainText() const;
-  /// The room that the lines take up now.
-  Vec2 TextSize() const { return Lines().Size(); }
   /// The room that they would like at full size, when broken at a width; 0 breaks no line.
   Vec2 PreferredSize(float width = 0) const;
   /// Where each line starts, in bytes of `PlainText`.

@@ -50,9 +50,7 @@ class Box : public Component {
   /// The pivot's distance from the anchor.
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
-  /// How far the lower left and the upper right corner lie from those of the anchors.
-  Vec2 LowerOffset() const { return AnchoredPosition() - size * Pivot(); }
-  Vec2 UpperOffset() const { return LowerOffset() + size; }
+  /// Places the lower left and the upper right corner at these distances from those of the anchors.
   void SetOffsets(Vec2 lower, Vec2 upper);
 
   // Both keep the anchored position and the extra size.
