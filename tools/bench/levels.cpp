@@ -56,6 +56,30 @@ void LevelLoad(benchmark::State& state) {
   state.SetLabel(HeaviestLevel());
 }
 
+/// As a player sees it: chosen in the book, every step drawn as a window draws, for two seconds after the loading ends.
+void LevelLoadShown(benchmark::State& state) {
+  Driver game({});
+  Offscreen view;
+  game.afterStep = [&] { view.Draw(TextureCache::Patience::Brief); };
+  double longestFrame = 0, loading = 0;
+  while (state.KeepRunning()) {
+    game.Run("menu " + HeaviestLevel());
+    const auto start = Stopwatch::now();
+    LevelManager::instance->LoadLevel(LevelManager::TypeOfLoading::ChooseLevel);
+    const auto frame = [&] {
+      const auto frameStart = Stopwatch::now();
+      game.Step();
+      longestFrame = std::max(longestFrame, MillisecondsSince(frameStart));
+    };
+    while (LevelManager::isCurrentlyLoadingLevel) frame();
+    loading = MillisecondsSince(start);
+    for (int i = 0; i < 2 / Clock::kStep; ++i) frame();
+    state.SetIterationTime(loading / 1000);
+  }
+  state.counters["longest_frame_ms"] = longestFrame;
+  state.SetLabel(HeaviestLevel());
+}
+
 void LevelFrame(benchmark::State& state) {
   Driver game({});
   game.Run("level " + HeaviestLevel());
@@ -106,5 +130,6 @@ void Campaign(benchmark::State& state) {
 
 BENCHMARK(Campaign)->Arg(0)->Arg(60)->Arg(1)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(LevelLoadShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LaunchToMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

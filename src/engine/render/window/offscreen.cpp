@@ -18,12 +18,12 @@ Offscreen::Offscreen() : parts(std::make_unique<Parts>()) {}
 
 Offscreen::~Offscreen() = default;
 
-void Offscreen::Draw() {
+void Offscreen::Draw(TextureCache::Patience patience) {
   std::optional<Surface>& screen = parts->screen;
   if (!screen || screen->width != Screen::Width() || screen->height != Screen::Height()) {
     screen.emplace(Surface::Kind::Texture, Screen::Width(), Screen::Height());
   }
-  parts->painter.Paint(*screen, TextureCache::Patience::Complete);
+  parts->painter.Paint(*screen, patience);
   glFinish();
 }
 
