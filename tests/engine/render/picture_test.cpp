@@ -4,6 +4,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/pictures/bitmap.h"
 #include "engine/render/pictures/picture_source.h"
+#include "engine/render/pictures/raster_workers.h"
 #include "engine/render/sprite.h"
 #include "engine/render/window/step_pacer.h"
 #include "support/engine_test.h"
@@ -62,6 +63,19 @@ TEST_F(PictureTest, IsSharedWhileUsedAndReleasedWithItsLastUser) {
   user->Destroy();
   Step();
   EXPECT_TRUE(source.expired());
+}
+
+TEST(RasterWorkersTest, PicturesLargerThanMayBeMadeAtOnceAreStillMadeOneAfterAnother) {
+  RasterWorkers workers;
+  std::vector<std::future<Raster>> coming;
+  // A film cannot be painted, so its result is an error at once, but it is sized as a large picture.
+  for (int i = 0; i < 3; ++i) coming.push_back(workers.Start(MakeFilmSource({4000, 3000}), 4000, 3000));
+  coming.push_back(workers.Start(MakePixelSource(Bitmap(2, 2)), 2, 2));
+  for (std::future<Raster>& raster : coming) {
+    ASSERT_EQ(raster.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  }
+  EXPECT_THROW(coming.front().get(), PictureError);
+  EXPECT_EQ(coming.back().get().width, 2);
 }
 
 TEST_F(MeshTest, ARayReportsThePlaceInThePictureOfTheNearestMesh) {

@@ -5,6 +5,9 @@
 namespace {
 
 constexpr unsigned kMaxThreads = 4;
+// A picture takes its pixels twice while it is made ready, so large ones made side by side would lift the peak of
+// memory more than they shorten the wait: they take turns. One is always let through, however large.
+constexpr int64_t kPixelsAtOnce = 4'000'000;
 
 }  // namespace
 
@@ -15,19 +18,28 @@ RasterWorkers::RasterWorkers() {
 
 std::future<Raster> RasterWorkers::Start(SharedSource source, int width, int height) {
   const std::lock_guard lock(mutex);
-  jobs.emplace_back([source = std::move(source), width, height] { return Raster(source->Rasterise(width, height)); });
+  jobs.push_back({.pixels = int64_t{width} * height,
+                  .task = std::packaged_task<Raster()>([source = std::move(source), width, height] {
+                    return Raster(source->Rasterise(width, height));
+                  })});
   wake.notify_one();
-  return jobs.back().get_future();
+  return jobs.back().task.get_future();
 }
 
 void RasterWorkers::Work(const std::stop_token& stop) {
   while (true) {
     std::unique_lock lock(mutex);
-    wake.wait(lock, stop, [this] { return !jobs.empty(); });
+    wake.wait(lock, stop, [this] {
+      return !jobs.empty() && (pixelsAtWork == 0 || pixelsAtWork + jobs.front().pixels <= kPixelsAtOnce);
+    });
     if (stop.stop_requested()) return;
-    auto job = std::move(jobs.front());
+    Job job = std::move(jobs.front());
     jobs.pop_front();
+    pixelsAtWork += job.pixels;
     lock.unlock();
-    job();
+    job.task();
+    lock.lock();
+    pixelsAtWork -= job.pixels;
+    wake.notify_all();
   }
 }

@@ -20,10 +20,16 @@ class RasterWorkers {
   std::future<Raster> Start(SharedSource source, int width, int height);
 
  private:
+  struct Job {
+    int64_t pixels;
+    std::packaged_task<Raster()> task;
+  };
+
   void Work(const std::stop_token& stop);
 
   std::mutex mutex;
   std::condition_variable_any wake;
-  std::deque<std::packaged_task<Raster()>> jobs;
+  std::deque<Job> jobs;
+  int64_t pixelsAtWork = 0;
   std::vector<std::jthread> threads;  // Last, so that they end before what they use.
 };
