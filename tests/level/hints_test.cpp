@@ -54,6 +54,22 @@ TEST_F(HintTest, TheTutorialHintsByItselfForFree) {
   EXPECT_EQ(Wallet().hintsBalance, 1);
 }
 
+TEST_F(HintTest, OverTheBarAtTheRightEdgeTheHandReachesInFromTheScene) {
+  Enter("20.1", 1, 1);
+  const Ref<SceneObject> hand = Driver::Object("HintHand");
+  Play("wait 2");
+  EXPECT_TRUE(HandShows());
+  EXPECT_GT(hand->LocalScale().x, 0);
+
+  // The hammer is dragged out of the bar onto the walnut.
+  Play("tap Strawberry \n until shown Hammer \n tap Hammer");
+  game.WaitUntil([&] { return HandShows() && Driver::ScreenPointOf(hand->Position()).x > 1150; },
+                 "the hand at the bar");
+  EXPECT_LT(hand->LocalScale().x, 0);
+  game.WaitUntil([&] { return !HandShows(); }, "the hand to go");
+  EXPECT_GT(hand->LocalScale().x, 0);
+}
+
 TEST_F(HintTest, AHintAskedForBeforeTheTutorialsOwnIsFreeToo) {
   Enter("20.1", 1, 0);
   QuillonHelpController::instance->HelpUsedOnLevel();

@@ -62,14 +62,20 @@ TEST_F(ZoomZoneTest, TheHandLeadsOutOfAWrongZoneAndIntoTheRightOne) {
   EXPECT_EQ(Zones().GetOpenedZoomZoneId(), "Box");
 }
 
-TEST_F(ZoomZoneTest, OnlyNearlySquareScreensShrinkZones) {
+TEST_F(ZoomZoneTest, OnlyNearlySquareScreensShrinkZonesAndTheCloseButtonKeepsToTheirCorner) {
+  std::vector<Vec2> closeButtonInZone;
   for (const auto& [height, shrinks] : {std::pair(600, false), std::pair(750, true)}) {
     game.options.width = 1000;
     game.options.height = height;
-    Launch();
+    Play("level 1.1 \n tap Cupboard \n ready");
     EXPECT_EQ(Zones().isFourThree(), shrinks);
+    const Ref<SceneObject> content = Driver::Object("Cupboard")->Child(0);
+    const Vec2 offset = Driver::Object("CloseZone")->Position() - content->Position();
+    closeButtonInZone.push_back(offset / content->WorldScale().x);
     game.Quit();
   }
+  EXPECT_NEAR(closeButtonInZone[1].x, closeButtonInZone[0].x, 0.05);
+  EXPECT_NEAR(closeButtonInZone[1].y, closeButtonInZone[0].y, 0.05);
 }
 
 }  // namespace

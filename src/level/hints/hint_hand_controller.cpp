@@ -159,7 +159,7 @@ Routine HintHandController::TapOn(std::string name, HandTap tap) {
 
   const bool overBar = target->isAssetBar && tap.secondsInBar;
   const Ref<SceneObject> hand = overBar ? assetBarHand : object;
-  hand->SetPosition(target->position);
+  Place(hand, *target);
   co_await Hold(hand, tap.state, overBar ? *tap.secondsInBar : tap.seconds);
   EndGesture(hand);
 }
@@ -171,7 +171,7 @@ Routine HintHandController::DragOnto(std::string name, std::string targetName) {
   const std::optional<Target> item = target ? FindInteractablePosition(name, true) : std::nullopt;
   if (!item) co_return co_await RepeatAfter(kPauseSeconds);
 
-  object->SetPosition(item->position);
+  Place(object, *item);
   co_await Hold(object, DragIn, kGripSeconds);
   co_await GlideTo(target->position, Easing::EaseInOutCubic);
   co_await Hold(object, DragOut, kGripSeconds);
@@ -184,7 +184,7 @@ Routine HintHandController::RubOn(std::string name, std::string targetName) {
   const std::optional<Target> item = target ? FindInteractablePosition(name, true) : std::nullopt;
   if (!item) co_return co_await RepeatAfter(kPauseSeconds);
 
-  object->SetPosition(item->position);
+  Place(object, *item);
   co_await Hold(object, DragIn, kGripForRubSeconds);
   co_await GlideTo(target->position, Easing::EaseInCubic);
   co_await Hold(object, Erase, kRubSeconds);
@@ -281,10 +281,17 @@ void HintHandController::SetState(Ref<SceneObject> hand, HandAnimationStates sta
   AnimatorOf(hand)->SetInt(animatorParameter, static_cast<int>(state));
 }
 
+void HintHandController::Place(Ref<SceneObject> hand, const Target& target) const {
+  hand->SetPosition(target.position);
+  // The bar stands at the right edge: over it the hand reaches in mirrored, from the scene side, and shows whole.
+  hand->SetLocalScale(Vec3(target.isAssetBar ? -1 : 1, 1, 1));
+}
+
 void HintHandController::Park(Ref<SceneObject> hand) const {
   if (!hand) return;
   SetState(hand, Default);
   hand->SetPosition(inactivePosition);
+  hand->SetLocalScale(1);
 }
 
 void HintHandController::EndGesture(Ref<SceneObject> hand) {

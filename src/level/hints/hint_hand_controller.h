@@ -79,6 +79,8 @@ class HintHandController : public Component {
   Routine StartStandardHintAfterEnable(ConditionEvent conditionEvent);
 
   void SetState(Ref<SceneObject> hand, HandAnimationStates state) const;
+  /// Puts a hand on a target, facing the right way for where it is.
+  void Place(Ref<SceneObject> hand, const Target& target) const;
   void Park(Ref<SceneObject> hand) const;
   void EndGesture(Ref<SceneObject> hand);
   /// What both kinds of stop share.

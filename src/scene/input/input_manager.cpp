@@ -1,5 +1,7 @@
 #include "scene/input/input_manager.h"
 
+#include <utility>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/describe.h"
 #include "engine/core/camera.h"
@@ -146,12 +148,15 @@ void InputManager::MiniGameSkipped(const std::string& miniGameId) {
 }
 
 void InputManager::SystemBackDownButton() {
-  if (!isPressed && !BackKeyClosesZone()) systemBackDownButton.Raise();
+  if (isPressed) return;
+  backWentDownElsewhere = !BackKeyClosesZone();
+  if (backWentDownElsewhere) systemBackDownButton.Raise();
 }
 
 void InputManager::SystemBackButton() {
   if (isPressed) return;
-  if (!BackKeyClosesZone()) return systemBackButton.Raise();
+  // A press that began over a dialog is that dialog's: closing it must not close the zone under it too.
+  if (std::exchange(backWentDownElsewhere, false) || !BackKeyClosesZone()) return systemBackButton.Raise();
   if (const auto busy = BusyMiniGame()) return Log::Info("animationInProgress: {}", busy->object->name);
   if (!isBlockerActive()) ZoomZoneController::instance->CloseLastZoomZone(true);
 }

@@ -91,6 +91,8 @@ class InputManager : public Component {
 
   Ref<Controller> controller;
   bool isForced = false;
+  /// The back key went down where it was not the open zone's to close: over a dialog, or with no zone open.
+  bool backWentDownElsewhere = false;
   Ref<InteractableCollection> activeInteractableCollection;
   double pressedTime = 0;
   Vec3 pressedWorldPosition{0};

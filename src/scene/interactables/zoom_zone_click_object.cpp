@@ -98,7 +98,11 @@ void ZoomZoneClickObject::Open() {
   tempCor.Stop();
   tempCor = Run(OpenZoomZone());
   for (const auto marker : object->GetAllBelow<SkipAddingZoomZoneMaterial>(Hidden::Include)) marker->onOpen.Raise();
-  if (OpenZoneCount() <= 1) AssetBar::instance->FadeBlackPanel(true);
+  if (OpenZoneCount() <= 1) {
+    // On a squarish screen the close-up opens smaller, and the button goes with its corner.
+    if (!Zones().useCustomPositionForCloseButton) AssetBar::instance->FitCloseButton(OpenScale(0));
+    AssetBar::instance->FadeBlackPanel(true);
+  }
 }
 
 void ZoomZoneClickObject::Close(bool isActiveZoomZone) {

@@ -92,6 +92,11 @@ void AssetBar::FadeBlackPanel(bool fade) {
   fade ? fadePanel->FadeIn() : fadePanel->FadeOut();
 }
 
+void AssetBar::FitCloseButton(float scale) {
+  if (!closeHome) closeHome = closeZoomZone->LocalPosition();
+  closeZoomZone->SetLocalPosition(WithZ(Vec2(*closeHome) * scale, closeHome->z));
+}
+
 void AssetBar::MoveToAssetbar(Ref<SceneObject> obj) { obj->Get<CollectableObject>()->MoveToAssetbar(); }
 
 void AssetBar::ActivateAssetInAssetBar(Ref<SceneObject> obj, bool craftingObj) {

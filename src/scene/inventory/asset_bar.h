@@ -1,6 +1,8 @@
 // AssetBar: the inventory bar, a scrolling column with a slot for each thing that the player carries.
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/template.h"
 #include "engine/core/component.h"
 
@@ -73,11 +75,15 @@ class AssetBar : public Component {
   /// Pieces too, in hierarchy order.
   std::vector<Ref<InventoryObjectCollection>> listOfAssets;
   Ref<SceneObject> closeZoomZone;
+  /// Keeps the close button at the corner of a close-up that opens at `scale` times its size.
+  void FitCloseButton(float scale);
   /// For the mark on an item that is still to be put together, and on one that is only to be read.
   Color craftingColor{0.95f, 0.62f, 0.2f, 1};
   Color infoColor{0.35f, 0.68f, 0.92f, 1};
 
  private:
+  /// Where content puts the close button, for a close-up at its full size.
+  std::optional<Vec3> closeHome;
   Ref<InventoryObjectCollection> SlotFor(Ref<SceneObject> obj) const;
   void GetAssetsInAssetbarOnStart();
   void DroppedOn(Ref<InteractableObject> dropped, Ref<InteractableObject> target);
