@@ -8,6 +8,7 @@
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Optional;
 using testing::Pointee;
@@ -132,8 +133,10 @@ TEST_F(Storage, StringArraysHaveAHeaderOfLengths) {
   EXPECT_THAT(Prefs::GetStringArray("list"), ElementsAre("ab", "", "c|d"));
 
   for (const char* broken : {"AwIAAw==|abc", "AgIAAw==|abc|d", "AwIAAw==", "|", "!!!!|x"}) {
-    Prefs::SetString("list", broken);
-    EXPECT_THAT(Prefs::GetStringArray("list"), IsEmpty()) << broken;
+    const std::string key = fmt::format("list {}", broken);
+    Prefs::SetString(key, broken);
+    EXPECT_THAT(Prefs::GetStringArray(key), IsEmpty()) << broken;
+    EXPECT_THAT(Files::Read(dataFolder.Path() / "log.txt").value_or(""), HasSubstr("The preference " + key)) << broken;
   }
 }
 

@@ -68,7 +68,8 @@ TEST_F(GarbageTest, ARemoteValueSpoilsOnlyItself) {
   Play("until dialog LevelDone \n tap Continue \n until wallet 100 2 3");
   const std::string log = LogText();
   for (const char* named : {"value storyEnabledOnRemote", "value isDefaultLocation", "value level_order_ABTEST",
-                            "for BattlePassRewards", "value hint_pack_3", "value level_finished_reward"}) {
+                            "value battlePassRewards", "value cross_promo", "value live_ops_settings_v2",
+                            "value LevelsBlackListRemoteKey", "value hint_pack_3", "value level_finished_reward"}) {
     EXPECT_THAT(log, HasSubstr(named));
   }
 }

@@ -61,10 +61,11 @@ const LiveOpsField& LiveOpsData::Current() const {
 
 std::string LiveOpsData::GetJson() const { return WriteJson(*this); }
 
-void LiveOpsData::LoadFromJson(const std::string& json) {
+bool LiveOpsData::LoadFromJson(const std::string& json) {
   Log::Info("LIVE OPS PRE JSON : {}", WriteJson(field));
-  ReadJson(field, json);
+  const bool read = ReadJson(field, json);
   Log::Info("LIVE OPS POST JSON : {}", WriteJson(field));
+  return read;
 }
 
 void LiveOpsData::SetUpJson() const { Log::Info("{}", WriteJson(field)); }

@@ -78,7 +78,8 @@ class LiveOpsData : public Asset {
   const LiveOpsField& Current() const;
   std::string GetJson() const;
   /// The text has the form of `Field`.
-  void LoadFromJson(const std::string& json);
+  /// False, with nothing changed, when the JSON does not fit.
+  bool LoadFromJson(const std::string& json);
   void SetUpJson() const;
 
   Field field;

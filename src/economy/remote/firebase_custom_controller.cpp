@@ -1,5 +1,7 @@
 #include "economy/remote/firebase_custom_controller.h"
 
+#include <type_traits>
+
 #include "economy/liveops/live_ops_controller.h"
 #include "economy/shop/shop_item_sort.h"
 #include "economy/shop/special_offer_controller.h"
@@ -37,7 +39,12 @@ RemoteConfig& Config() { return Platform::Get().remoteConfig; }
 template <class T>
 void Apply(Ref<T> asset, const std::string& key) {
   const std::string json = Config().GetString(key);
-  if (asset && !json.empty()) asset->LoadFromJson(json);
+  if (!asset || json.empty()) return;
+  if constexpr (std::is_same_v<decltype(asset->LoadFromJson(json)), bool>) {
+    if (!asset->LoadFromJson(json)) Log::Error("The remote value {} is ignored", key);
+  } else {
+    asset->LoadFromJson(json);
+  }
 }
 
 template <class T>
@@ -200,7 +207,9 @@ void FirebaseCustomController::ApplyLiveEvent() {
   const std::string json = Config().GetString(kLiveEventKey);
   if (json.empty() || !LiveOpsController::instance) return;
   Log::Info("LIVE OPS SETTINGS LOADED : {}", json);
-  LiveOpsController::instance->liveOpsSettings->LoadFromJson(json);
+  if (!LiveOpsController::instance->liveOpsSettings->LoadFromJson(json)) {
+    Log::Error("The remote value {} is ignored", kLiveEventKey);
+  }
   LiveOpsRemoteConfigLoaded();
 }
 

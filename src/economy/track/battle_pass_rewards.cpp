@@ -24,7 +24,7 @@ void BattlePassRewards::Describe(ClassInfo<BattlePassRewards>& info) {
 
 std::string BattlePassRewards::GetJson() const { return WriteJson(*this); }
 
-void BattlePassRewards::LoadFromJson(const std::string& json) { ReadJson(*this, json); }
+bool BattlePassRewards::LoadFromJson(const std::string& json) { return ReadJson(*this, json); }
 
 const BattlePassRewards::GroupOfRewards& BattlePassRewards::Group(int levelIndex) const {
   static const GroupOfRewards kNothing;

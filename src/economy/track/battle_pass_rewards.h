@@ -14,7 +14,8 @@ class BattlePassRewards : public Asset {
 
   static void Describe(ClassInfo<BattlePassRewards>& info);
   std::string GetJson() const;
-  void LoadFromJson(const std::string& json);
+  /// False, with nothing changed, when the JSON does not fit.
+  bool LoadFromJson(const std::string& json);
   /// Empty for a level that the list does not reach.
   const GroupOfRewards& Group(int levelIndex) const;
 

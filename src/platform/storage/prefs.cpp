@@ -72,18 +72,24 @@ bool Prefs::Claim(std::string_view key, std::string_view mark) {
 
 std::vector<std::string> Prefs::GetStringArray(std::string_view key) {
   const std::string stored = GetString(key);
+  const auto refuse = [&]() -> std::vector<std::string> {
+    if (!stored.empty() && reportedKeys.emplace(key).second) {
+      Log::Error("The preference {} holds no list of texts; it counts as empty", key);
+    }
+    return {};
+  };
   const std::size_t separator = stored.find(kArraySeparator);
-  if (separator == std::string::npos || separator < 4) return {};
+  if (separator == std::string::npos || separator < 4) return refuse();
 
   std::string header = stored.substr(0, separator);
   gsize headerSize = 0;
   if (header.find('\0') == std::string::npos) g_base64_decode_inplace(header.data(), &headerSize);
-  if (headerSize == 0 || header[0] != kStringArrayTag) return {};
+  if (headerSize == 0 || header[0] != kStringArrayTag) return refuse();
 
   std::vector<std::string> values;
   std::string_view rest = std::string_view(stored).substr(separator + 1);
   for (const guchar length : header.substr(1, headerSize - 1)) {
-    if (length > rest.size()) return {};
+    if (length > rest.size()) return refuse();
     values.emplace_back(rest.substr(0, length));
     rest.remove_prefix(length);
   }

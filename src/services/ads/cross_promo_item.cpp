@@ -38,4 +38,4 @@ std::optional<std::filesystem::path> CrossPromoItem::IconFile(const std::string&
 
 std::string CrossPromoItem::GetJson() const { return WriteJson(*this); }
 
-void CrossPromoItem::LoadFromJson(const std::string& json) { ReadJson(*this, json); }
+bool CrossPromoItem::LoadFromJson(const std::string& json) { return ReadJson(*this, json); }

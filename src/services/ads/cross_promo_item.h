@@ -31,7 +31,8 @@ class CrossPromoItem : public Asset {
   static std::optional<std::filesystem::path> IconFile(const std::string& fileName);
 
   std::string GetJson() const;
-  void LoadFromJson(const std::string& json);
+  /// False, with nothing changed, when the JSON does not fit.
+  bool LoadFromJson(const std::string& json);
 
   int timeLimit = 24;
   std::vector<CrossData> crossDatas;

@@ -53,8 +53,10 @@ void ReportFloors(float total) {
 double StoredTimeSpent() {
   const std::string text = Prefs::GetString(kTimeSpentKey, "0");
   double seconds = 0;
-  std::from_chars(text.data(), text.data() + text.size(), seconds);
-  return std::isfinite(seconds) ? seconds : 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error == std::errc() && end == text.data() + text.size() && std::isfinite(seconds)) return seconds;
+  Log::Error("The preference {} holds no number of seconds; it counts as 0", kTimeSpentKey);
+  return 0;
 }
 
 }  // namespace
