@@ -237,6 +237,20 @@ TEST_F(TextureCacheTest, PicturesOutOfSightGiveUpTexturesBeyondTheirAllowanceLon
   EXPECT_LT(small->size.x, 30);
   EXPECT_EQ(sized(0.25f), small);
   EXPECT_LT(sizes.BytesHeld(), one) << "a size no longer drawn with is idle too";
+
+  TextureCache near;
+  const auto nearSized = [&](float scale) {
+    near.BeginFrame(TextureCache::Patience::Complete, 1);
+    return near.Find(sources[0], scale);
+  };
+  const Texture* smaller = nearSized(0.75f);
+  ASSERT_NE(smaller, nullptr);
+  ASSERT_LT(smaller->size.x, 30);
+  const Texture* full = nearSized(1);
+  ASSERT_EQ(full->size.x, 30);
+  nearSized(1);
+  EXPECT_EQ(near.BytesHeld(), one) << "the size just above serves as well, so the smaller one goes at once";
+  EXPECT_EQ(nearSized(0.75f), full);
 }
 
 }  // namespace

@@ -184,6 +184,11 @@ void TextureCache::DropUnused() {
   DropIdleOverAllowance();
 }
 
+bool TextureCache::IsIdle(const Version& version) const {
+  // What the last frame drew with stays, however much it is.
+  return version.texture && !version.coming.valid() && version.lastWanted < frame - 1;
+}
+
 void TextureCache::DropIdleOverAllowance() {
   struct Idle {
     int64_t lastWanted;
@@ -193,9 +198,18 @@ void TextureCache::DropIdleOverAllowance() {
   std::vector<Idle> idle;
   int64_t idleBytes = 0;
   for (auto& [source, entry] : entries) {
+    // A size up to one level larger serves as well, at once, so holding this one too would only take memory.
+    std::optional<int> largerKept;
+    for (auto version = entry.versions.end(); version != entry.versions.begin();) {
+      --version;
+      if (IsIdle(version->second) && largerKept && *largerKept <= version->first + kSpareLevelsAllowed) {
+        version = entry.versions.erase(version);
+      } else if (version->second.texture) {
+        largerKept = version->first;
+      }
+    }
     for (auto& [level, version] : entry.versions) {
-      // What the last frame drew with stays, however much it is.
-      if (!version.texture || version.coming.valid() || version.lastWanted >= frame - 1) continue;
+      if (!IsIdle(version)) continue;
       idle.push_back({version.lastWanted, &entry, level});
       idleBytes += BytesOf(*version.texture);
     }

@@ -61,6 +61,8 @@ class TextureCache {
   void Start(Entry& entry, int level);
   void Receive(Entry& entry, Version& version);
   void DropUnused();
+  /// Holds a texture that the last frame did not draw with.
+  bool IsIdle(const Version& version) const;
   void DropIdleOverAllowance();
 
   Texture white;
