@@ -26,9 +26,10 @@ constexpr double kLeaveAfterSeconds = 1;
 constexpr double kLeaveSeconds = 0.15;
 constexpr double kArriveAfterSeconds = 1.23;
 constexpr double kArriveSeconds = 0.23;
-/// How the free rewards make room for the video's button.
-constexpr float kOfferScale = 0.7f;
-constexpr float kOfferLift = 43;
+/// How the free rewards make room for the video's button: small enough to stand between the claim button and the top
+/// of the board's inlay, with a little room on either side.
+constexpr float kOfferScale = 0.55f;
+constexpr float kOfferLift = 35;
 
 bool IsDone(int levelIndex) {
   const SingleLevel::LevelState state = LevelOrder::instance->GetLevelState(levelIndex);
