@@ -96,6 +96,22 @@ TEST_F(Cards, TheProfileAsksOnceAndCountsStepsOnlyWhileSignedIn) {
   Play("expect text BestScore 900");
 }
 
+TEST_F(Cards, TheSignInCardTakesNoAnswerThatWasOnItsWayAsItCameUp) {
+  PlayerProfile& profile = Platform::Get().profile;
+  profile.SignIn();
+  // A click, the key for the chosen button, and a press that begins at once but ends well after.
+  Play(R"(press SignIn
+          release
+          key submit
+          press SignIn
+          wait 0.6
+          release
+          expect shown SignInSheet)");
+  EXPECT_FALSE(profile.IsSignedIn());
+  Play("tap SignIn \n expect not shown SignInSheet");
+  EXPECT_TRUE(profile.IsSignedIn());
+}
+
 TEST_F(Cards, ADueNotificationHoldsTheResumeUntilItIsAnswered) {
   struct Listener : Component {
     void OnPause(bool pause) override { paused = pause; }

@@ -5,6 +5,7 @@
 #include "engine/widgets/controls/button.h"
 #include "level/level_order.h"
 #include "level/zones/zoom_zone_controller.h"
+#include "platform/cards/service_card.h"
 #include "platform/platform.h"
 #include "platform/storage/prefs.h"
 #include "playtest/script.h"
@@ -97,6 +98,7 @@ bool IsItemInFlight() {
 }  // namespace
 
 bool TakesInput() {
+  if (std::ranges::any_of(Scene::FindAll<ServiceCard>(), &ServiceCard::IsSettling)) return false;
   const Ref<InputManager> input = InputManager::instance;
   if (!input) return true;
   if (input->isBlockerActive()) return false;

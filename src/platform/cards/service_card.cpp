@@ -17,6 +17,8 @@ constexpr const char* kFolder = "platform/";
 constexpr const char* kTextsFile = "platform/texts.json";
 /// The columns of that file.
 constexpr std::array<std::string_view, 4> kLanguages = {"en", "es", "ja", "ar"};
+/// Longer than it takes to see a card come up and to hold back a click that was already on its way.
+constexpr double kSettleSeconds = 0.5;
 
 /// The canvas that all cards share, with the camera that draws it. It is switched off while it is empty.
 Static<Ref<SceneObject>> overlay;
@@ -41,15 +43,30 @@ std::string LookUp(const std::string& text) {
   return row->AsList().at(language == kLanguages.end() ? 0 : language - kLanguages.begin()).String();
 }
 
-/// Closes the card that it is on.
+/// Closes the card that it is on. A press that goes down while the card settles is no answer, even if it ends later.
 class CardButton : public Button {
  public:
   static void Describe(ClassInfo<CardButton>& info) { info.Field("choice", &CardButton::choice); }
   void OnCreate() override {
-    onClick.Add(this, [this] { object->GetAbove<ServiceCard>()->Choose(choice); });
+    onClick.Add(this, [this] { Card().Choose(choice); });
+  }
+  void OnPointerDown(const PointerEvent& event) override {
+    Button::OnPointerDown(event);
+    early = Card().IsSettling();
+  }
+  void OnPointerClick(const PointerEvent& event) override {
+    if (!std::exchange(early, false)) Button::OnPointerClick(event);
+  }
+  void OnSubmit() override {
+    if (!Card().IsSettling()) Button::OnSubmit();
   }
 
   std::string choice;
+
+ private:
+  ServiceCard& Card() const { return *object->GetAbove<ServiceCard>(); }
+
+  bool early = false;
 };
 
 }  // namespace
@@ -121,8 +138,11 @@ void ServiceCard::OnDisable() {
 }
 
 void ServiceCard::OnFrame() {
+  if (shownAt < 0) shownAt = Clock::Real();
   if (modal && backChoice && IsFrontmost() && InputCover::TakeBackKey()) Choose(*backChoice);
 }
+
+bool ServiceCard::IsSettling() const { return modal && (shownAt < 0 || Clock::Real() - shownAt < kSettleSeconds); }
 
 bool ServiceCard::IsFrontmost() const {
   const std::vector<Ref<ServiceCard>> cards = object->Parent()->GetAllBelow<ServiceCard>();

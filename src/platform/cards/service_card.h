@@ -49,6 +49,10 @@ class ServiceCard : public CardSection {
   void Close();
   void CloseAfter(double seconds);
 
+  /// A modal card takes no answer in its first moment: a press then, or the key that would press its chosen button,
+  /// was meant for what lay beneath it just before it came up.
+  bool IsSettling() const;
+
  private:
   bool IsFrontmost() const;
 
@@ -58,4 +62,6 @@ class ServiceCard : public CardSection {
   std::optional<std::string> backChoice;
   Chosen chosen;
   int rowCount = 0;
+  /// The real time of its first step on the screen; below zero before it.
+  double shownAt = -1;
 };
