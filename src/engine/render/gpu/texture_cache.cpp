@@ -158,7 +158,7 @@ void TextureCache::Start(Entry& entry, int level) {
   const int width = std::clamp(static_cast<int>(std::lround(size.x)), 1, maxSide);
   const int height = std::clamp(static_cast<int>(std::lround(size.y)), 1, maxSide);
   if (entry.source->kind == PictureSource::Kind::Pixels) {
-    version.texture = std::make_unique<Texture>(Raster(entry.source->Rasterise(width, height)));
+    version.texture = std::make_unique<Texture>(Raster(*entry.source, width, height));
     DropCoveredBy(entry, level);
   } else {
     version.coming = workers.Start(entry.source, width, height);
