@@ -21,6 +21,9 @@ namespace {
 /// they give it back when freed (a quarter less peak memory over the whole game, drawn).
 constexpr int kOwnMappingFrom = 1 << 20;
 constexpr int kTrimFrom = 32 << 20;
+// Scenes, content and small pictures come and go in pieces of every size, and leave free memory all through the heaps,
+// of which the allocator gives back only what lies at the top. The rest is given back now and then.
+constexpr int64_t kStepsBetweenTrims = 600;
 
 }  // namespace
 
@@ -62,6 +65,12 @@ void Engine::Step() {
   RoutineTask::ResumeAll(Wait::Phase::EndOfFrame);
   Scene::EndStep();
   Widgets::LayOut();
+#ifdef M_MMAP_THRESHOLD
+  if (++stepsSinceTrim >= kStepsBetweenTrims) {
+    stepsSinceTrim = 0;
+    malloc_trim(0);
+  }
+#endif
 }
 
 void Engine::StepInPause() {

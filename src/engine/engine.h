@@ -23,4 +23,5 @@ class Engine {
 
  private:
   bool paused = false, closed = false;
+  int64_t stepsSinceTrim = 0;
 };

@@ -126,6 +126,39 @@ void Campaign(benchmark::State& state) {
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// One level's walkthrough, drawn every step, with its peak memory: a quicker look at one part of the campaign.
+void Walkthrough(benchmark::State& state, const fs::path& script) {
+  int64_t steps = 0;
+  while (state.KeepRunning()) {
+    Driver game({});
+    Offscreen view;
+    game.afterStep = [&] {
+      ++steps;
+      view.Draw();
+    };
+    game.RunFile(script);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["game_seconds"] = benchmark::Counter(steps * Clock::kStep, benchmark::Counter::kIsRate);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+const bool kWalkthroughsRegistered = [] {
+  std::vector<fs::path> scripts;
+  for (const auto& file : fs::directory_iterator(fs::path(kSourceFolder) / "tests/walkthroughs")) {
+    if (file.path().extension() == ".play" && file.path().stem() != "campaign") scripts.push_back(file.path());
+  }
+  std::ranges::sort(scripts);
+  for (const fs::path& script : scripts) {
+    benchmark::RegisterBenchmark(("Walkthrough/" + script.stem().string()).c_str(), Walkthrough, script)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime()
+        ->Iterations(1);
+  }
+  return true;
+}();
+
 }  // namespace
 
 BENCHMARK(Campaign)->Arg(0)->Arg(60)->Arg(1)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -25,6 +26,8 @@ struct State {
   /// Each path with the folder that holds it. Only plain files are listed, so no link leads outside.
   std::map<std::string, size_t, std::less<>> files;
   Documents sources, documents;
+  /// The labels that templates give, kept in place of the sources, as most files are read only for their labels.
+  std::map<std::string, std::vector<std::string>, std::less<>> givenByTemplate;
   /// The files by label, made when a union is first asked for.
   std::map<std::string, std::vector<std::string>> byLabel;
   bool checking = false;
@@ -67,6 +70,36 @@ void IndexLabels() {
   }
 }
 
+std::shared_ptr<const Value> Parse(const std::string& path) {
+  const std::string json = Content::Read(path);
+  return std::make_shared<Value>(ContentError::At(path, [&] { return Value::Parse(json, path); }));
+}
+
+std::shared_ptr<const Value> SourceForLabels(const std::string& path) {
+  const auto cached = state.sources.find(path);
+  return cached != state.sources.end() ? cached->second : Parse(path);
+}
+
+std::vector<std::string> LabelsIn(const Value& source, int templatesLeft);
+
+const std::vector<std::string>& LabelsOfTemplate(const std::string& path, int templatesLeft) {
+  if (const auto known = state.givenByTemplate.find(path); known != state.givenByTemplate.end()) return known->second;
+  std::vector<std::string> labels = LabelsIn(*SourceForLabels(path), templatesLeft);
+  return state.givenByTemplate[path] = std::move(labels);
+}
+
+// Its own, or else those of the nearest template that gives some.
+std::vector<std::string> LabelsIn(const Value& source, int templatesLeft) {
+  if (const Value* given = source.Find("labels")) {
+    std::vector<std::string> labels;
+    for (const Value& label : given->AsList()) labels.push_back(label.String());
+    return labels;
+  }
+  const Value* next = source.Find("template");
+  if (!next || templatesLeft == 0) return {};
+  return LabelsOfTemplate(Content::LocateValue(*next, ".json"), templatesLeft - 1);
+}
+
 std::vector<std::string> WithAnyLabel(const std::vector<std::string>& labels) {
   if (state.byLabel.empty()) IndexLabels();
   std::set<std::string> paths;
@@ -85,6 +118,7 @@ void Content::Rescan() {
   state.files.clear();
   state.sources.clear();
   state.documents.clear();
+  state.givenByTemplate.clear();
   for (size_t i = 0; i < state.folders.size(); ++i) Scan(i);
 }
 
@@ -125,9 +159,7 @@ std::string Content::Read(std::string_view path) {
 
 std::shared_ptr<const Value> Content::Source(const std::string& path) {
   if (const auto known = state.sources.find(path); known != state.sources.end()) return known->second;
-  const std::string json = Read(path);
-  return state.sources[path] =
-             std::make_shared<Value>(ContentError::At(path, [&] { return Value::Parse(json, path); }));
+  return state.sources[path] = Parse(path);
 }
 
 std::shared_ptr<const Value> Content::Document(const std::string& path) {
@@ -159,17 +191,11 @@ std::vector<std::string> Content::Matching(const std::string& pattern) {
 std::vector<std::string> Content::LabelsOf(const std::string& path) {
   std::vector<std::string> labels = FoldersOf(path);
   if (!path.ends_with(".json")) return labels;
-  std::shared_ptr<const Value> source = Source(path);
+  const std::shared_ptr<const Value> source = SourceForLabels(path);
   // A file with parameters is only there to be included.
   if (source->Find("params")) return labels;
-  ContentError::At(path, [&] {
-    for (int i = 0; i < kLongestTemplateChain && !source->Find("labels") && source->Find("template"); ++i) {
-      source = Source(LocateValue(source->At("template"), ".json"));
-    }
-    if (const Value* given = source->Find("labels")) {
-      for (const Value& label : given->AsList()) labels.push_back(label.String());
-    }
-  });
+  ContentError::At(path,
+                   [&] { std::ranges::copy(LabelsIn(*source, kLongestTemplateChain), std::back_inserter(labels)); });
   return labels;
 }
 

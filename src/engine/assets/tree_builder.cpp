@@ -4,6 +4,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/assets/describe.h"
+#include "engine/assets/expansion.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene.h"
 
@@ -151,7 +152,9 @@ Ref<SceneObject> TreeBuilder::Wake(SceneObject& top) {
 
 void TreeBuilder::LoadScene(const std::string& name) {
   const std::string file = Content::Locate(name, {}, ".json");
-  SceneObject& holder = Build(*Content::Document(file), file, {});
+  // Its expanded document, much the largest there is, is needed only while the scene is built.
+  const Value document = ExpandFile(file);
+  SceneObject& holder = Build(document, file, {});
   std::vector<Component*> affected;
   for (const Ref<SceneObject> object : holder.Children()) {
     Scene::Top().AddChild(object->Detach()).SpreadActivity(true, affected);

@@ -133,8 +133,13 @@ TEST_F(ContentTest, LabelsComeFromFoldersAndTemplates) {
   WriteContent("pantry/red.json", R"({"template": "moulds/jelly"})");
   WriteContent("pantry/bread.json", "{}");
   WriteContent("cellar/green.json", R"({"labels": ["Wobbly"]})");
-  EXPECT_THAT(Content::Labelled({"Wobbly", "pantry"}), ElementsAre("pantry/red.json"));
-  EXPECT_THAT(Content::Labelled({"Wobbly", "pantry"}, Content::Join::Union), SizeIs(3));
+  // Two files of one template, and one two templates away.
+  WriteContent("pantry/pink.json", R"({"template": "moulds/jelly"})");
+  WriteContent("moulds/tall.json", R"({"params": {}, "template": "moulds/jelly"})");
+  WriteContent("cellar/tower.json", R"({"template": "moulds/tall"})");
+  EXPECT_THAT(Content::Labelled({"Wobbly", "pantry"}), ElementsAre("pantry/pink.json", "pantry/red.json"));
+  EXPECT_THAT(Content::Labelled({"Wobbly", "cellar"}), ElementsAre("cellar/green.json", "cellar/tower.json"));
+  EXPECT_THAT(Content::Labelled({"Wobbly", "pantry"}, Content::Join::Union), SizeIs(5));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include "support/drawing_test.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/render/gpu/texture_cache.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particles.h"
+#include "engine/render/picture.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 
@@ -251,6 +253,41 @@ TEST_F(TextureCacheTest, PicturesOutOfSightGiveUpTexturesBeyondTheirAllowanceLon
   nearSized(1);
   EXPECT_EQ(near.BytesHeld(), one) << "the size just above serves as well, so the smaller one goes at once";
   EXPECT_EQ(nearSized(0.75f), full);
+}
+
+TEST_F(TextureCacheTest, ASharperSizeReplacesTheSmallerAsItComesButNotInAFrameThatDrawsWithIt) {
+  WriteContent("plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><rect
+      width="200" height="200" fill="#ff0000"/></svg>)");
+  const SharedSource source = Picture::Load("plain.svg").Source();
+  const auto side = [](const Texture* texture) { return texture ? static_cast<int>(texture->size.x) : 0; };
+  // A frame that waits for everything; with `provisional`, it is collected again once anything comes in.
+  const auto frame = [&](TextureCache& cache, float scale, bool provisional) {
+    cache.BeginFrame(TextureCache::Patience::Complete, 1);
+    const TextureCache::Provisional collecting(cache, provisional);
+    const int handedOut = side(cache.Find(source, scale));
+    cache.AwaitMissing();
+    return handedOut;
+  };
+  for (const bool provisional : {false, true}) {
+    TextureCache cache;
+    frame(cache, 0.75f, false);
+    const int64_t smaller = cache.BytesHeld();
+    ASSERT_GT(smaller, 0);
+    ASSERT_LT(side(cache.Find(source, 0.75f)), 200);
+
+    const int standIn = frame(cache, 1, provisional);
+    const int64_t both = cache.BytesHeld();
+    EXPECT_EQ(side(cache.Find(source, 1)), 200) << provisional;
+    if (provisional) {
+      EXPECT_EQ(standIn, 0) << "it is waited for, and what is collected now is collected again";
+      EXPECT_EQ(both, 202 * 202 * 4) << "the smaller one went as the sharper one came";
+    } else {
+      EXPECT_LT(standIn, 200) << "what is collected now is drawn, so the smaller one stands in";
+      EXPECT_GT(both, 202 * 202 * 4) << "and is held as long as the frame draws with it";
+      frame(cache, 1, false);
+      EXPECT_EQ(cache.BytesHeld(), 202 * 202 * 4) << "the next frame has no need of it";
+    }
+  }
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ void ScenePainter::PaintCamera(const Camera& camera, Surface& surface) {
   CameraBatches batches;
   for (int tries = 0; tries < kMaxTries; ++tries) {
     const int64_t arrivals = textures.Arrivals();
+    const TextureCache::Provisional provisional(textures, tries + 1 < kMaxTries);
     batches = Collect(camera, surface);
     textures.AwaitMissing();
     if (textures.Arrivals() == arrivals) break;

@@ -21,7 +21,7 @@ GLuint MakeTexture(int width, int height, const void* rgba) {
 }  // namespace
 
 Texture::Texture(const Raster& raster)
-    : id(MakeTexture(raster.width + 2 * Raster::kRim, raster.height + 2 * Raster::kRim, raster.rgba.data())),
+    : id(MakeTexture(raster.width + 2 * Raster::kRim, raster.height + 2 * Raster::kRim, raster.Rgba())),
       size(raster.width, raster.height),
       rim(Raster::kRim),
       bleeds(raster.bleeds),

@@ -80,7 +80,7 @@ void TextureCache::BeginFrame(Patience framePatience, float usualScale) {
   DropUnused();
   for (auto& [source, entry] : entries) {
     for (auto& [level, version] : entry.versions) {
-      if (IsReady(version.coming)) Receive(entry, version);
+      if (IsReady(version.coming)) Receive(entry, level, version);
     }
   }
 }
@@ -102,6 +102,8 @@ const Texture* TextureCache::Find(const SharedSource& source, float scale) {
   if (!found || best->first < wanted || best->first > wanted + kSpareLevelsAllowed) {
     Want(entry, wanted, found);
     if (const Texture* madeAtOnce = entry.versions[wanted].texture.get()) return madeAtOnce;
+    // Awaited, and then collected again: the smaller one can go as soon as the sharper one comes.
+    if (found && best->first < wanted && patience == Patience::Complete && provisional) return nullptr;
   }
   if (!found) return nullptr;
   best->second.lastWanted = frame;
@@ -113,7 +115,7 @@ void TextureCache::AwaitMissing() {
     for (auto& [level, version] : entry->versions) {
       if (!version.coming.valid()) continue;
       if (patience == Patience::Brief && version.coming.wait_until(deadline) == std::future_status::timeout) continue;
-      Receive(*entry, version);
+      Receive(*entry, level, version);
     }
   }
 }
@@ -156,19 +158,28 @@ void TextureCache::Start(Entry& entry, int level) {
   const int width = std::clamp(static_cast<int>(std::lround(size.x)), 1, maxSide);
   const int height = std::clamp(static_cast<int>(std::lround(size.y)), 1, maxSide);
   if (entry.source->kind == PictureSource::Kind::Pixels) {
-    version.texture = std::make_unique<Texture>(Raster(entry.source->Rasterise(width, height)));
+    version.texture = std::make_unique<Texture>(Raster(*entry.source, width, height));
+    DropCoveredBy(entry, level);
   } else {
     version.coming = workers.Start(entry.source, width, height);
   }
 }
 
-void TextureCache::Receive(Entry& entry, Version& version) {
+void TextureCache::Receive(Entry& entry, int level, Version& version) {
   try {
     version.texture = std::make_unique<Texture>(version.coming.get());
     ++arrivals;
+    DropCoveredBy(entry, level);
   } catch (const PictureError& error) {
     if (!std::exchange(entry.broken, true)) Faults::Report(nullptr, entry.source->path + ": " + error.what());
   }
+}
+
+void TextureCache::DropCoveredBy(Entry& entry, int level) {
+  std::erase_if(entry.versions, [&](const auto& item) {
+    const auto& [smaller, version] = item;
+    return smaller < level && smaller + kSpareLevelsAllowed >= level && IsReplaceable(version);
+  });
 }
 
 void TextureCache::DropUnused() {
@@ -182,6 +193,10 @@ void TextureCache::DropUnused() {
     });
   }
   DropIdleOverAllowance();
+}
+
+bool TextureCache::IsReplaceable(const Version& version) const {
+  return version.texture && !version.coming.valid() && version.lastWanted < frame;
 }
 
 bool TextureCache::IsIdle(const Version& version) const {
@@ -202,7 +217,7 @@ void TextureCache::DropIdleOverAllowance() {
     std::optional<int> largerKept;
     for (auto version = entry.versions.end(); version != entry.versions.begin();) {
       --version;
-      if (IsIdle(version->second) && largerKept && *largerKept <= version->first + kSpareLevelsAllowed) {
+      if (IsReplaceable(version->second) && largerKept && *largerKept <= version->first + kSpareLevelsAllowed) {
         version = entry.versions.erase(version);
       } else if (version->second.texture) {
         largerKept = version->first;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/gpu/texture.h"
 #include "engine/render/pictures/picture_source.h"
@@ -21,6 +22,21 @@ class TextureCache {
   enum class Patience {
     Brief,     ///< A moment, and only for pictures that have no size at all yet.
     Complete,  ///< For everything.
+  };
+
+  /// While one lives, what is being collected is collected again if any raster comes in, so a frame that waits for
+  /// everything is handed no blurred stand-in for a sharper size that it waits for.
+  class Provisional {
+   public:
+    Provisional(TextureCache& cache, bool provisional)
+        : cache(cache), outer(std::exchange(cache.provisional, provisional)) {}
+    Provisional(const Provisional&) = delete;
+    Provisional& operator=(const Provisional&) = delete;
+    ~Provisional() { cache.provisional = outer; }
+
+   private:
+    TextureCache& cache;
+    bool outer;
   };
 
   TextureCache();
@@ -59,8 +75,12 @@ class TextureCache {
   Entry& EntryOf(const SharedSource& source);
   void Want(Entry& entry, int level, bool hasStandIn);
   void Start(Entry& entry, int level);
-  void Receive(Entry& entry, Version& version);
+  void Receive(Entry& entry, int level, Version& version);
+  /// A size goes once the size just above it is held, which serves as well, unless this frame draws with it already.
+  void DropCoveredBy(Entry& entry, int level);
   void DropUnused();
+  /// Holds a texture that this frame has not drawn with yet.
+  bool IsReplaceable(const Version& version) const;
   /// Holds a texture that the last frame did not draw with.
   bool IsIdle(const Version& version) const;
   void DropIdleOverAllowance();
@@ -69,6 +89,7 @@ class TextureCache {
   int maxSide;
   int64_t idleBytesAllowed;
   Patience patience = Patience::Brief;
+  bool provisional = false;
   int usualLevel = 0;
   int64_t frame = 0;
   int64_t arrivals = 0;

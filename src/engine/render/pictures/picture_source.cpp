@@ -66,12 +66,18 @@ class FilmSource final : public PictureSource {
 
 Bitmap PictureSource::Rasterise(int width, int height) const {
   Bitmap bitmap(width, height);
-  const Surface surface = SurfaceOver(bitmap);
+  Rasterise(bitmap.pixels.data(), width, height, bitmap.Stride());
+  return bitmap;
+}
+
+void PictureSource::Rasterise(uint32_t* topLeft, int width, int height, int stride) const {
+  const Surface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(topLeft),
+                                                            CAIRO_FORMAT_ARGB32, width, height, stride),
+                        cairo_surface_destroy);
   const Canvas canvas(cairo_create(surface.get()), cairo_destroy);
   cairo_scale(canvas.get(), width / static_cast<double>(size.x), height / static_cast<double>(size.y));
   Paint(canvas.get());
   cairo_surface_flush(surface.get());
-  return bitmap;
 }
 
 SharedSource MakePixelSource(Bitmap bitmap, std::string path) {

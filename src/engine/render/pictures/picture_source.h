@@ -25,6 +25,8 @@ class PictureSource {
 
   /// Stretched over a new bitmap. Throws PictureError.
   Bitmap Rasterise(int width, int height) const;
+  /// The same over pixels that are already there and clear, each row `stride` bytes after the one above it.
+  void Rasterise(uint32_t* topLeft, int width, int height, int stride) const;
   /// Paints from (0, 0) to `size`, y down. Throws PictureError.
   virtual void Paint(cairo_t* canvas) const = 0;
 

@@ -1,8 +1,11 @@
 #include "engine/render/pictures/raster.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 
 #include "engine/render/pictures/bitmap.h"
+#include "engine/render/pictures/picture_source.h"
 
 namespace {
 
@@ -18,9 +21,18 @@ struct Block {
   Fill fill;
 };
 
+// The picture inside the rim, top row first, as the drawing library paints it.
+struct Painted {
+  const uint32_t* topLeft;
+  int width, height;
+  size_t stride;  ///< In pixels.
+
+  const uint32_t* Row(int y) const { return topLeft + static_cast<size_t>(y) * stride; }
+};
+
 uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
 
-bool Bleeds(const Bitmap& bitmap) {
+bool Bleeds(const Painted& bitmap) {
   const auto mostlyPainted = [&](int x, int y, int stepX, int stepY, int length) {
     int painted = 0;
     for (int i = 0; i < length; ++i) painted += Alpha(bitmap.Row(y + i * stepY)[x + i * stepX]) > 0;
@@ -31,7 +43,7 @@ bool Bleeds(const Bitmap& bitmap) {
 }
 
 // Looks one pixel beyond the tile, as filtering does.
-Fill FillOf(const Bitmap& bitmap, const Block& tile, bool bleeds) {
+Fill FillOf(const Painted& bitmap, const Block& tile, bool bleeds) {
   uint32_t any = 0;
   uint32_t all = ~0u;
   for (int y = std::max(tile.top - 1, 0); y < std::min(tile.bottom + 1, bitmap.height); ++y) {
@@ -45,7 +57,7 @@ Fill FillOf(const Bitmap& bitmap, const Block& tile, bool bleeds) {
   return Alpha(all) == 0xff && (bleeds || !atEdge) ? Fill::Opaque : Fill::Blended;
 }
 
-std::vector<Block> RunsOfRow(const Bitmap& bitmap, int top, bool bleeds) {
+std::vector<Block> RunsOfRow(const Painted& bitmap, int top, bool bleeds) {
   std::vector<Block> runs;
   for (int left = 0; left < bitmap.width; left += kTileSide) {
     Block tile{left, top, std::min(left + kTileSide, bitmap.width), std::min(top + kTileSide, bitmap.height), {}};
@@ -59,7 +71,7 @@ std::vector<Block> RunsOfRow(const Bitmap& bitmap, int top, bool bleeds) {
   return runs;
 }
 
-Coverage CoverageOf(const Bitmap& bitmap, bool bleeds) {
+Coverage CoverageOf(const Painted& bitmap, bool bleeds) {
   if (bitmap.width * bitmap.height < kMinTiledArea) return {.opaque = {}, .blended = {Patch{}}};
   std::vector<Block> blocks;
   for (int top = 0; top < bitmap.height; top += kTileSide) {
@@ -84,24 +96,60 @@ Coverage CoverageOf(const Bitmap& bitmap, bool bleeds) {
   return coverage;
 }
 
-std::vector<uint8_t> RimmedRgba(const Bitmap& bitmap) {
-  const size_t stride = static_cast<size_t>(bitmap.width + 2 * Raster::kRim) * 4;
-  std::vector<uint8_t> rgba(stride * (bitmap.height + 2 * Raster::kRim));
-  for (int y = 0; y < bitmap.height; ++y) {
-    const uint32_t* from = bitmap.Row(bitmap.height - 1 - y);
-    uint8_t* to = &rgba[(y + Raster::kRim) * stride + size_t{Raster::kRim} * 4];
-    for (int x = 0; x < bitmap.width; ++x) {
-      for (const int shift : {16, 8, 0, 24}) *to++ = static_cast<uint8_t>(from[x] >> shift);
-    }
-  }
-  return rgba;
+size_t StrideOf(int width) { return static_cast<size_t>(width) + 2 * Raster::kRim; }
+
+ClearPixels Cleared(int width, int height) {
+  return ClearPixels(StrideOf(width) * (static_cast<size_t>(height) + 2 * Raster::kRim));
+}
+
+// 0xAARRGGBB to the bytes red, green, blue and alpha, whatever the machine's byte order.
+uint32_t InCardOrder(uint32_t pixel) {
+  const uint8_t bytes[] = {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                           static_cast<uint8_t>(pixel), static_cast<uint8_t>(pixel >> 24)};
+  uint32_t ordered = 0;
+  std::memcpy(&ordered, bytes, sizeof ordered);
+  return ordered;
 }
 
 }  // namespace
 
-Raster::Raster(const Bitmap& bitmap)
-    : width(bitmap.width),
-      height(bitmap.height),
-      bleeds(Bleeds(bitmap)),
-      coverage(CoverageOf(bitmap, bleeds)),
-      rgba(RimmedRgba(bitmap)) {}
+ClearPixels::ClearPixels(size_t count)
+    : memory(static_cast<uint32_t*>(std::calloc(std::max(count, size_t{1}), sizeof(uint32_t)))), count(count) {
+  if (!memory) throw std::bad_alloc();
+}
+
+Raster::Raster(const PictureSource& source, int width, int height) : width(width), height(height) {
+  CheckPictureSize(width, height);
+  pixels = Cleared(width, height);
+  const size_t stride = StrideOf(width);
+  source.Rasterise(pixels.data() + stride * kRim + kRim, width, height, static_cast<int>(stride * sizeof(uint32_t)));
+  Finish();
+}
+
+Raster::Raster(const Bitmap& bitmap) : width(bitmap.width), height(bitmap.height), pixels(Cleared(width, height)) {
+  const size_t stride = StrideOf(width);
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(bitmap.Row(y), width, pixels.data() + stride * (y + kRim) + kRim);
+  }
+  Finish();
+}
+
+void Raster::Finish() {
+  const size_t stride = StrideOf(width);
+  const Painted painted{pixels.data() + stride * kRim + kRim, width, height, stride};
+  bleeds = Bleeds(painted);
+  coverage = CoverageOf(painted, bleeds);
+  // Turned upside down in place, as the card counts rows from the bottom.
+  const size_t rows = pixels.size() / stride;
+  for (size_t top = 0, bottom = rows - 1; top <= bottom && bottom < rows; ++top, --bottom) {
+    uint32_t* upper = pixels.data() + top * stride;
+    uint32_t* lower = pixels.data() + bottom * stride;
+    for (size_t x = 0; x < stride; ++x) {
+      const uint32_t above = upper[x];
+      const uint32_t below = lower[x];
+      if ((above | below) == 0) continue;  // Left untouched, as it may never have been.
+      upper[x] = InCardOrder(below);
+      lower[x] = InCardOrder(above);
+    }
+  }
+}

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/core/geometry.h"
 
 struct Bitmap;
+class PictureSource;
 
 /// A rectangle of a picture, (0, 0) being its bottom left and (1, 1) its top right.
 struct Patch {
@@ -21,16 +24,47 @@ struct Coverage {
   std::vector<Patch> blended;
 };
 
+/// Pixels that start out clear without being written, so that the pages of a large buffer on which nothing is painted
+/// are never touched, and take no memory.
+class ClearPixels {
+ public:
+  ClearPixels() = default;
+  /// Throws std::bad_alloc.
+  explicit ClearPixels(size_t count);
+
+  uint32_t* data() { return memory.get(); }
+  const uint32_t* data() const { return memory.get(); }
+  size_t size() const { return count; }
+
+ private:
+  struct Free {
+    void operator()(uint32_t* pixels) const { std::free(pixels); }
+  };
+
+  std::unique_ptr<uint32_t[], Free> memory;
+  size_t count = 0;
+};
+
 struct Raster {
   /// A transparent rim of this many pixels lets filtering smooth the edges of a turned picture.
   static constexpr int kRim = 1;
 
+  /// Paints the picture at this size straight into the raster, so that its pixels are held once while it is made.
+  /// Throws PictureError.
+  Raster(const PictureSource& source, int width, int height);
   explicit Raster(const Bitmap& bitmap);
+
+  /// Red, green, blue and alpha, a byte each.
+  const uint8_t* Rgba() const { return reinterpret_cast<const uint8_t*>(pixels.data()); }
 
   int width;  ///< Without the rim, as is `height`.
   int height;
   /// The picture runs out to an edge, as a tile does: upright, it must meet its neighbour without a seam.
-  bool bleeds;
+  bool bleeds = false;
   Coverage coverage;
-  std::vector<uint8_t> rgba;  ///< With the rim, bottom row first, premultiplied.
+  ClearPixels pixels;  ///< With the rim, bottom row first, premultiplied; see Rgba.
+
+ private:
+  /// From the drawing library's order, top row first, to the card's.
+  void Finish();
 };

@@ -5,8 +5,8 @@
 namespace {
 
 constexpr unsigned kMaxThreads = 4;
-// A picture takes its pixels twice while it is made ready, so large ones made side by side would lift the peak of
-// memory more than they shorten the wait: they take turns. One is always let through, however large.
+// A picture holds all its pixels from its painting until they are on the card, so large ones made side by side would
+// lift the peak of memory more than they shorten the wait: they take turns. One is always let through, however large.
 constexpr int64_t kPixelsAtOnce = 4'000'000;
 
 }  // namespace
@@ -19,9 +19,8 @@ RasterWorkers::RasterWorkers() {
 std::future<Raster> RasterWorkers::Start(SharedSource source, int width, int height) {
   const std::lock_guard lock(mutex);
   jobs.push_back({.pixels = int64_t{width} * height,
-                  .task = std::packaged_task<Raster()>([source = std::move(source), width, height] {
-                    return Raster(source->Rasterise(width, height));
-                  })});
+                  .task = std::packaged_task<Raster()>(
+                      [source = std::move(source), width, height] { return Raster(*source, width, height); })});
   wake.notify_one();
   return jobs.back().task.get_future();
 }
