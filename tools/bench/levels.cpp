@@ -107,9 +107,8 @@ void LaunchToMenu(benchmark::State& state) {
   }
 }
 
-/// The whole game, drawn as often as the argument says (never, for 0), with its speed and its peak memory.
-void Campaign(benchmark::State& state) {
-  const int64_t stepsPerDrawing = state.range(0);
+/// A play script, drawn every `stepsPerDrawing` steps (never, for 0), with its speed and its peak memory.
+void Play(benchmark::State& state, const fs::path& script, int64_t stepsPerDrawing) {
   int64_t steps = 0;
   while (state.KeepRunning()) {
     std::optional<Offscreen> view;
@@ -118,24 +117,6 @@ void Campaign(benchmark::State& state) {
     game.afterStep = [&] {
       if (++steps; view && steps % stepsPerDrawing == 0) view->Draw();
     };
-    game.RunFile(fs::path(kSourceFolder) / "tests/walkthroughs/campaign.play");
-  }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["game_seconds"] = benchmark::Counter(steps * Clock::kStep, benchmark::Counter::kIsRate);
-  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
-/// One level's walkthrough, drawn every step, with its peak memory: a quicker look at one part of the campaign.
-void Walkthrough(benchmark::State& state, const fs::path& script) {
-  int64_t steps = 0;
-  while (state.KeepRunning()) {
-    Driver game({});
-    Offscreen view;
-    game.afterStep = [&] {
-      ++steps;
-      view.Draw();
-    };
     game.RunFile(script);
   }
   rusage usage{};
@@ -143,6 +124,14 @@ void Walkthrough(benchmark::State& state, const fs::path& script) {
   state.counters["game_seconds"] = benchmark::Counter(steps * Clock::kStep, benchmark::Counter::kIsRate);
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
+
+/// The whole game, drawn as often as the argument says.
+void Campaign(benchmark::State& state) {
+  Play(state, fs::path(kSourceFolder) / "tests/walkthroughs/campaign.play", state.range(0));
+}
+
+/// One level's walkthrough, drawn every step: a quicker look at one part of the campaign.
+void Walkthrough(benchmark::State& state, const fs::path& script) { Play(state, script, 1); }
 
 const bool kWalkthroughsRegistered = [] {
   std::vector<fs::path> scripts;
