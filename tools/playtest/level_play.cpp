@@ -98,7 +98,7 @@ bool IsItemInFlight() {
 }  // namespace
 
 bool TakesInput() {
-  if (std::ranges::any_of(Scene::FindAll<ServiceCard>(), &ServiceCard::IsSettling)) return false;
+  if (ServiceCard::AnySettling()) return false;
   const Ref<InputManager> input = InputManager::instance;
   if (!input) return true;
   if (input->isBlockerActive()) return false;

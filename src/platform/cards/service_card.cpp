@@ -1,5 +1,7 @@
 #include "platform/cards/service_card.h"
 
+#include <algorithm>
+
 #include "engine/assets/content.h"
 #include "engine/assets/describe.h"
 #include "engine/assets/template.h"
@@ -143,6 +145,11 @@ void ServiceCard::OnFrame() {
 }
 
 bool ServiceCard::IsSettling() const { return modal && (shownAt < 0 || Clock::Real() - shownAt < kSettleSeconds); }
+
+bool ServiceCard::AnySettling() {
+  return overlay && overlay->IsActive() &&
+         std::ranges::any_of(overlay->GetAllBelow<ServiceCard>(), &ServiceCard::IsSettling);
+}
 
 bool ServiceCard::IsFrontmost() const {
   const std::vector<Ref<ServiceCard>> cards = object->Parent()->GetAllBelow<ServiceCard>();

@@ -52,6 +52,8 @@ class ServiceCard : public CardSection {
   /// A modal card takes no answer in its first moment: a press then, or the key that would press its chosen button,
   /// was meant for what lay beneath it just before it came up.
   bool IsSettling() const;
+  /// Whether any card on the screen is settling.
+  static bool AnySettling();
 
  private:
   bool IsFrontmost() const;
