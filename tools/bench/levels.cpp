@@ -2,6 +2,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <fstream>
+#include <string>
+
 #include "app/build_info.h"
 #include "engine/core/scene.h"
 #include "engine/render/window/offscreen.h"
@@ -107,9 +110,25 @@ void LaunchToMenu(benchmark::State& state) {
   }
 }
 
+/// Lets the peak of memory start again from what is held now, so that each run measures its own; false where the
+/// system keeps one peak for the whole process.
+bool RestartPeak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5" << std::flush); }
+
+/// The peak of memory since RestartPeak, or else since the start.
+double PeakMegabytes(bool restarted) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; restarted && std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;  // In kB.
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 /// A play script, drawn every `stepsPerDrawing` steps (never, for 0), with its speed and its peak memory.
 void Play(benchmark::State& state, const fs::path& script, int64_t stepsPerDrawing) {
   int64_t steps = 0;
+  const bool restarted = RestartPeak();
   while (state.KeepRunning()) {
     std::optional<Offscreen> view;
     Driver game({});
@@ -119,10 +138,8 @@ void Play(benchmark::State& state, const fs::path& script, int64_t stepsPerDrawi
     };
     game.RunFile(script);
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   state.counters["game_seconds"] = benchmark::Counter(steps * Clock::kStep, benchmark::Counter::kIsRate);
-  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+  state.counters["peak_MB"] = PeakMegabytes(restarted);
 }
 
 /// The whole game, drawn as often as the argument says.
