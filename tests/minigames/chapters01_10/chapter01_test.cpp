@@ -1,7 +1,7 @@
 // The rules of the temple's puzzles that their walkthroughs do not show.
 #include "engine/render/line_renderer.h"
 #include "minigames/chapters01_10/chapter01/color_puzzle.h"
-#include "puzzle_ending_test.h"
+#include "minigames/puzzle_ending_test.h"
 #include "scene/input/input_manager.h"
 
 namespace {

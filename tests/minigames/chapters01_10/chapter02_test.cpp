@@ -1,6 +1,6 @@
 // The rules of the snail house's puzzles that their walkthroughs do not show.
 #include "minigames/chapters01_10/chapter02/mailbox.h"
-#include "puzzle_ending_test.h"
+#include "minigames/puzzle_ending_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The rules of the sky workroom's puzzles that their walkthroughs do not show.
 #include "engine/render/sprite.h"
 #include "minigames/chapters01_10/chapter03/gyroscope.h"
-#include "puzzle_ending_test.h"
+#include "minigames/puzzle_ending_test.h"
 
 namespace {
 

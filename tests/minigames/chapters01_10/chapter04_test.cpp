@@ -2,7 +2,7 @@
 #include "minigames/chapters01_10/chapter04/broken_swords.h"
 #include "minigames/chapters01_10/chapter04/padlock.h"
 #include "minigames/chapters01_10/chapter04/torn_paper.h"
-#include "puzzle_ending_test.h"
+#include "minigames/puzzle_ending_test.h"
 #include "scene/input/input_manager.h"
 #include "scene/reactions/reaction_object.h"
 

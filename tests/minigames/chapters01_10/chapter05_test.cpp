@@ -3,7 +3,7 @@
 #include "engine/render/sprite.h"
 #include "minigames/chapters01_10/chapter05/frozen_fish.h"
 #include "minigames/chapters01_10/chapter05/turning_circles.h"
-#include "puzzle_ending_test.h"
+#include "minigames/puzzle_ending_test.h"
 
 namespace {
 

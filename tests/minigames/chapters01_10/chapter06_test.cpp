@@ -2,7 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "minigames/chapters01_10/chapter06/memory_cards.h"
-#include "puzzle_ending_test.h"
+#include "minigames/puzzle_ending_test.h"
 
 namespace {
 

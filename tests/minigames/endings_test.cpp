@@ -1,5 +1,5 @@
-// How the puzzles of the first ten worlds end: what each reports, and whether before or after it finishes.
-#include "puzzle_ending_test.h"
+// How the puzzles end: what each reports, and whether before or after it finishes.
+#include "minigames/puzzle_ending_test.h"
 #include "support/walkthroughs.h"
 
 namespace {
@@ -75,6 +75,7 @@ const Ending kEndings[] = {
     {"10.2", "PaperCamel", {"finish"}, {"finish"}},
     {"10.4", "Dial", {"finish"}, {}},
     {"10.5", "Tomb", kReportFirst, kPlainSkip},
+    {"11.1", "Handles", kFinishFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
