@@ -46,10 +46,7 @@ Routine FishPuzzlePart5_3::MoveToPos(Vec3 target) {
   Log::Info("MoveToPos: ({:.1f}, {:.1f}, {:.1f})", target.x, target.y, target.z);
   Puzzle::SetOrder(object, kGlidingOrder);
   Get<Collider>()->SetEnabled(false);
-  // The share of the time gone is also the length of the frame's step, so it gathers speed.
-  co_await Timed(Timing::Under(kGlideSeconds),
-                 [&](float t) { object->SetPosition(MoveTowards(object->Position(), target, t)); });
-  object->SetPosition(target);
+  co_await Moves::CappedGlide(object, target, kGlideSeconds);
   Get<Collider>()->SetEnabled(true);
   Puzzle::SetOrder(object, kRestingOrder);
   puzzle->CheckGameOver();

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "level/zones/zoom_zone_controller.h"
 #include "minigames/framework/mechanics/deal.h"
+#include "minigames/framework/mechanics/moves.h"
 #include "minigames/framework/mechanics/puzzle.h"
 
 namespace {
@@ -86,12 +87,7 @@ Routine PuzzleField8_3::MoveToPos(Vec3 target) {
   Log::Info("MoveToPos: ({}, {}, {})", target.x, target.y, target.z);
   Get<Collider>()->SetEnabled(false);
   ZoomZoneController::instance->DisableCloseZoomZoneForDuration(kMoveSeconds);
-  // The step grows with the time, so the tile speeds up.
-  for (double elapsed = 0; elapsed < kMoveSeconds - kTimeSlack; elapsed += Clock::Delta()) {
-    object->SetPosition(MoveTowards(object->Position(), target, static_cast<float>(elapsed / kMoveSeconds)));
-    co_await NextFrame();
-  }
-  object->SetPosition(target);
+  co_await Moves::CappedGlide(object, target, kMoveSeconds);
   Get<Collider>()->SetEnabled(true);
   controller->CheckGameFinished();
   co_await Seconds(kRestSeconds);

@@ -2,7 +2,7 @@
 
 #include "engine/assets/describe.h"
 #include "level/zones/zoom_zone_controller.h"
-#include "minigames/chapters01_10/chapter09/slot_board.h"
+#include "minigames/framework/mechanics/slot_board.h"
 #include "minigames/framework/mechanics/deal.h"
 #include "minigames/framework/mechanics/puzzle.h"
 

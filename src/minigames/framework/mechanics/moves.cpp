@@ -17,6 +17,12 @@ Routine TurnBy(Ref<SceneObject> object, float degrees, Timing timing) {
   co_await Timed(timing, [&](float t) { object->SetLocalAngle(from + degrees * t); });
 }
 
+Routine CappedGlide(Ref<SceneObject> object, Vec3 worldPosition, float seconds) {
+  co_await Timed(Timing::Under(seconds),
+                 [&](float t) { object->SetPosition(MoveTowards(object->Position(), worldPosition, t)); });
+  object->SetPosition(worldPosition);
+}
+
 Routine Glide(Ref<SceneObject> object, Vec3 worldPosition, float unitsPerSecond) {
   // A world position does not read back exactly, so the way is kept here.
   for (Vec3 at = object->Position(); at != worldPosition;) {

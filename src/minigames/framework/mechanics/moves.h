@@ -56,6 +56,10 @@ Routine TurnTo(Ref<SceneObject> object, float worldAngle, Timing timing);
 /// The whole way, also beyond half a turn.
 Routine TurnBy(Ref<SceneObject> object, float degrees, Timing timing);
 
+/// A step that grows with the time: in each frame while the time is under `seconds`, at most the share of it that has
+/// passed, in units, towards the target. The first frame stays where it is; the end lands exactly.
+Routine CappedGlide(Ref<SceneObject> object, Vec3 worldPosition, float seconds);
+
 // At a steady speed. The first step is taken at once, and it ends in the frame after the last.
 Routine Glide(Ref<SceneObject> object, Vec3 worldPosition, float unitsPerSecond);
 

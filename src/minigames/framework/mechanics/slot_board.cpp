@@ -1,4 +1,4 @@
-#include "minigames/chapters01_10/chapter09/slot_board.h"
+#include "minigames/framework/mechanics/slot_board.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
@@ -33,10 +33,7 @@ Routine Glide(Ref<SceneObject> piece, Vec3 target, float seconds) {
   Log::Info("MoveToPos: ({:.2f}, {:.2f}, {:.2f})", target.x, target.y, target.z);
   piece->Get<Collider>()->SetEnabled(false);
   Puzzle::SetOrder(piece, kMovingOrder);
-  // The share of the time that has passed is also the length of the frame's step, in units.
-  co_await Timed(Timing::Under(seconds),
-                 [&](float t) { piece->SetPosition(MoveTowards(piece->Position(), target, t)); });
-  piece->SetPosition(target);
+  co_await Moves::CappedGlide(piece, target, seconds);
   Puzzle::SetOrder(piece, kLyingOrder);
 }
 

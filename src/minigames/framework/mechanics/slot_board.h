@@ -1,4 +1,4 @@
-// What the hive and the feeding board share: pieces that lie on slots and trade places.
+// Pieces that lie on slots and trade places.
 #pragma once
 
 #include "engine/core/component.h"
