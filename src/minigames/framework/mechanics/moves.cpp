@@ -2,6 +2,11 @@
 
 namespace Moves {
 
+Routine To(Ref<SceneObject> object, Vec3 worldPosition, Timing timing) {
+  const Vec3 from = object->Position();
+  co_await Timed(timing, [&](float t) { object->SetPosition(Lerp(from, worldPosition, t)); });
+}
+
 Routine ToLocal(Ref<SceneObject> object, Vec3 localPosition, Timing timing) {
   const Vec3 from = object->LocalPosition();
   co_await Timed(timing, [&](float t) { object->SetLocalPosition(Lerp(from, localPosition, t)); });

@@ -50,6 +50,7 @@ class Timed final : public Wait {
 /// Routines to await or to `Run`. Each reads its start value when it starts.
 namespace Moves {
 
+Routine To(Ref<SceneObject> object, Vec3 worldPosition, Timing timing);
 Routine ToLocal(Ref<SceneObject> object, Vec3 localPosition, Timing timing);
 /// About z, the shorter way round.
 Routine TurnTo(Ref<SceneObject> object, float worldAngle, Timing timing);
