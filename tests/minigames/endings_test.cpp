@@ -77,6 +77,7 @@ const Ending kEndings[] = {
     {"10.5", "Tomb", kReportFirst, kPlainSkip},
     {"11.1", "Handles", kFinishFirst, kPlainSkip},
     {"15.3", "Gate", kReportFirst, kPlainSkip},
+    {"15.4", "Bolts", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
