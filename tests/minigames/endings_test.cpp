@@ -76,6 +76,7 @@ const Ending kEndings[] = {
     {"10.4", "Dial", {"finish"}, {}},
     {"10.5", "Tomb", kReportFirst, kPlainSkip},
     {"11.1", "Handles", kFinishFirst, kPlainSkip},
+    {"15.2", "Coconuts", kReportFirst, {"skipped", "finish"}},
     {"15.3", "Gate", kReportFirst, kPlainSkip},
     {"15.4", "Bolts", kReportFirst, kPlainSkip},
 };

@@ -3,6 +3,7 @@
 #include "minigames/framework/mechanics/finger.h"
 #include "minigames/framework/mechanics/moves.h"
 #include "minigames/framework/mechanics/tap_sequence.h"
+#include "minigames/framework/mechanics/track.h"
 #include "minigames/framework/reusable/counter_controller.h"
 #include "support/game_test.h"
 
@@ -36,6 +37,23 @@ TEST(TapSequenceTest, AWrongTapDoesWhatThePuzzleAsks) {
     EXPECT_EQ(sequence.Tap(2, rule), TapSequence::Verdict::Wrong);
     EXPECT_EQ(sequence.Matched(), matched);
   }
+}
+
+TEST(SlidingTrackTest, APieceSettlesOnTheNearestStopAndOnTheLowerOfTwoAsNear) {
+  const std::vector<float> stops = {-1.8f, -0.6f, 0.6f, 1.8f};
+  for (const auto& [at, scale, stop] : {std::tuple{0.0f, 1.0f, 1},
+                                        {1.2f, 1.0f, 2},
+                                        {1.21f, 1.0f, 3},
+                                        {-9.0f, 1.0f, 0},
+                                        {9.0f, 1.0f, 3},
+                                        {0.9f, 0.75f, 2},
+                                        {0.91f, 0.75f, 3}}) {
+    EXPECT_EQ(Track::NearestStop(stops, at, scale), stop) << at << " at " << scale;
+  }
+  EXPECT_EQ(Track::NearestStop({}, 1), -1);
+  EXPECT_EQ(Track::Within(5, 1, 3), 3);
+  EXPECT_EQ(Track::Within(-5, 1, 3), 1);
+  EXPECT_EQ(Track::Within(2, 3, 1), 3);
 }
 
 TEST(DealTest, AnUnsolvedDealIsNeverSolvedUnlessItMustBe) {
