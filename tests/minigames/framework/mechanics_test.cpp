@@ -40,14 +40,14 @@ TEST(TapSequenceTest, AWrongTapDoesWhatThePuzzleAsks) {
 }
 
 TEST(SlidingTrackTest, APieceSettlesOnTheNearestStopAndOnTheLowerOfTwoAsNear) {
-  const std::vector<float> stops = {-1.8f, -0.6f, 0.6f, 1.8f};
+  const std::vector<float> stops = {-1.5f, -0.5f, 0.5f, 1.5f};
   for (const auto& [at, scale, stop] : {std::tuple{0.0f, 1.0f, 1},
-                                        {1.2f, 1.0f, 2},
-                                        {1.21f, 1.0f, 3},
+                                        {1.0f, 1.0f, 2},
+                                        {1.01f, 1.0f, 3},
                                         {-9.0f, 1.0f, 0},
                                         {9.0f, 1.0f, 3},
-                                        {0.9f, 0.75f, 2},
-                                        {0.91f, 0.75f, 3}}) {
+                                        {0.75f, 0.75f, 2},
+                                        {0.76f, 0.75f, 3}}) {
     EXPECT_EQ(Track::NearestStop(stops, at, scale), stop) << at << " at " << scale;
   }
   EXPECT_EQ(Track::NearestStop({}, 1), -1);
