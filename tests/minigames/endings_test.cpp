@@ -79,6 +79,7 @@ const Ending kEndings[] = {
     {"15.2", "Coconuts", kReportFirst, {"skipped", "finish"}},
     {"15.3", "Gate", kReportFirst, kPlainSkip},
     {"15.4", "Bolts", kReportFirst, kPlainSkip},
+    {"16.2", "Labyrinth", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
