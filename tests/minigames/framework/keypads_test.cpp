@@ -241,6 +241,39 @@ TEST_F(KeypadTest, ThePlainKeypadOpensOnItsCodeAndThenTakesNoTaps) {
   EXPECT_EQ(solved, 1);
 }
 
+TEST_F(KeypadTest, EveryLockOfTheKitOpensThePadlockOnItsSpotOnceItsCloseUpHasClosed) {
+  const struct {
+    const char *kind, *with, *code, *event;
+    int windows;
+  } cases[] = {
+      {"wheels", R"("keypad": "Keypad_21_4", "wheel": "KeypadNumber_21_4", "code": [4, 2, 5])", "4 2 5",
+       "CompleteMiniGame", 3},
+      {"rows",
+       R"("keypad": "DwarvenFactoryKeypad_4_4", "wheel": "DwarvenFactoryKeypadNumber_4_4", "alongX": 1, "code": [2, 1, 3, 1])",
+       "2 1 3 1", "CompleteMiniGame", 4},
+      {"drums", R"("code": [1, 2, 3, 4, 5])", "1 2 3 4 5", "CompleteMiniGame", 5},
+      {"discs", R"("code": [3, 1, 2])", "3 1 2", "CompleteMiniGame", 3},
+      {"dials", R"("code": [2, 5, 1, 3])", "2 5 1 3", "CompleteMiniGame", 4},
+      {"knobs", R"("code": [7, 2, 5])", "7 2 5", "CompleteMiniGame", 3},
+      {"tiles", R"("code": [4, 2, 5, 1])", "4 2 5 1", "CompleteMiniGame", 4},
+      {"slots", R"("code": "21", "wheels": 2)", "2 1", "CompleteKeypad", 2},
+  };
+  for (const auto& lock : cases) {
+    SCOPED_TRACE(lock.kind);
+    Open(lock.kind, std::string(lock.with) + R"(, "padlock": [0, 1.4], "padlockSize": 0.8)", lock.event);
+    const Ref<SceneObject> shackle = Driver::Object("Spot/SpotLock/Shackle");
+    const float shut = shackle->LocalPosition().y;
+    EXPECT_TRUE(Driver::Object("SpotLock/Body/Window" + std::to_string(lock.windows - 1)));
+    EXPECT_THROW(Driver::Object("SpotLock/Body/Window" + std::to_string(lock.windows)), std::exception);
+
+    Play(fmt::format("code {} \n wait 1", lock.code));
+    ASSERT_TRUE(IsSolved());
+    EXPECT_FLOAT_EQ(shackle->LocalPosition().y, shut) << "opened behind the close-up";
+    Play("wait 1.5");
+    EXPECT_GT(shackle->LocalPosition().y, shut + 0.2f);
+  }
+}
+
 TEST_F(KeypadTest, ACodeThatTheWheelCannotShowIsRefused) {
   EXPECT_THAT([&] { Open("dials", R"("code": [1, 6, 1])"); },
               testing::ThrowsMessage<std::exception>(testing::HasSubstr("has 6 faces")));
