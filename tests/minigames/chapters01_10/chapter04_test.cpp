@@ -74,6 +74,14 @@ TEST_F(FactoryTest, APairThatAnotherReplacedBeforeTheReleaseCanStillJoin) {
   EXPECT_EQ(GroupSize("Scrap0"), 3);
 }
 
+TEST_F(FactoryTest, AScrapLetGoNearItsPlaceJoinsButNotOneAScrapsWidthAway) {
+  OpenPaper(0, false);
+  Play("drag Scrap1 Scrap0+3.35,0.01");
+  EXPECT_EQ(GroupSize("Scrap1"), 1);
+  Play("drag Scrap1 Scrap0+2.6,-0.34");
+  EXPECT_EQ(GroupSize("Scrap1"), 2) << "a finger need not find the tear to the width of a line";
+}
+
 TEST_F(FactoryTest, TheWholeSheetLandsExactlyBeforeThePuzzleFinishes) {
   OpenPaper(0, false);
   const auto last = The<PuzzlePiece_4_4>("Scrap5");
