@@ -1,7 +1,5 @@
 #include "services/consent/birth_year_wheel.h"
 
-#include <cmath>
-
 #include "engine/assets/describe.h"
 #include "services/consent/neutral_age_screen_controller.h"
 
