@@ -222,6 +222,8 @@ void SingleLevel::TimerTick() {
   if (UIManager::instance->IsGameplayOnlyActive()) ++secondsInLevel;
 }
 
+int SingleLevel::TotalScore() { return Prefs::GetInt(kScoreKey); }
+
 int SingleLevel::GetPoints(float secondsUsed) {
   if (const Ref<LevelOrder> order = LevelOrder::instance; order && order->activeLevelIndex < kScoredPositions) {
     zeroPointsTime = static_cast<float>(zeroPointTimes.at(order->activeLevelIndex));

@@ -66,6 +66,8 @@ class SingleLevel : public Asset {
   float GetTimeSpentOnLevel() const { return static_cast<float>(secondsInLevel); }
   /// For a first completion, by the tables at the order's active position.
   int GetPoints(float secondsUsed);
+  /// The points of every level finished or skipped so far, which the ranking shows.
+  static int TotalScore();
   int GetLiveOpsPointsForCurrentLevel(const LiveOpsField& liveOpsField) const;
 
   // The tasks.

@@ -1,4 +1,6 @@
 #include "engine/assets/content.h"
+#include "engine/input/input.h"
+#include "engine/widgets/text.h"
 #include "platform/content/xml_strings.h"
 #include "platform/storage/prefs.h"
 #include "services/consent/custom_dialog.h"
@@ -25,6 +27,37 @@ TEST_F(StartUp, TheWheelStepsFromItsBlankAndGivesTheLeastAge) {
           until shown Services
           expect not shown ConsentForm)");
   EXPECT_FALSE(GDPRController::isFormAvailable) << "a child is never asked";
+}
+
+// The rows change places as the wheel turns: the one in the middle shows the choice.
+std::string MiddleYear() {
+  for (const Ref<SceneObject> row : Driver::Object("Years")->Children()) {
+    if (row->IsActive() && row->LocalPosition().y == 0) return row->Get<Text>()->text;
+  }
+  return "none";
+}
+
+TEST_F(StartUp, TheWheelTurnsByADragAlongItAndByTheMouseWheel) {
+  Play("start \n until shown BirthYear \n until text Year3 ----");
+  // Drawn up by three rows the earlier years come, and down by one row one later.
+  Play("drag Wheel+0,-160 Wheel+0,170 \n wait 0.5");
+  const int threeEarlier = std::stoi(MiddleYear());
+  Play("drag Wheel+0,60 Wheel+0,-55 \n wait 0.5");
+  EXPECT_EQ(MiddleYear(), std::to_string(threeEarlier + 1));
+  // Half notches add up, as a smooth wheel gives them.
+  const auto turn = [&](std::initializer_list<float> notches) {
+    game.Move(game.Aim("Wheel"));
+    for (const float notch : notches) {
+      InputFeed::TurnWheel(notch);
+      game.Step();
+    }
+    game.Wait(0.5);
+  };
+  turn({0.5f, 0.5f, 1});
+  EXPECT_EQ(MiddleYear(), "----");
+  Play("tap ConfirmYear \n expect not pref userAgePrefsKey");
+  turn({-1});
+  Play("tap ConfirmYear \n expect pref userAgePrefsKey 18");
 }
 
 TEST_F(StartUp, AFormThatArrivesInTimeWaitsForItsAnswerAndCanBeShownAgain) {

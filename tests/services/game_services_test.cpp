@@ -1,5 +1,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "platform/storage/prefs.h"
 #include "services/gameservices/custom_google_game_center_controller.h"
 #include "services/gameservices/custom_performance_tuner_controller.h"
 #include "services/gameservices/desktop_screens.h"
@@ -73,6 +74,18 @@ TEST_F(GameServices, StepsFromBeforeTheSignInCount) {
     Step(2);
   }
   EXPECT_TRUE(PlayerProfile::IsUnlocked("hints_3"));
+}
+
+TEST_F(GameServices, PointsFromBeforeTheSignInReachTheRanking) {
+  Launch();
+  services->Initialize();
+  Choose("SignInSheet");
+  Prefs::SetInt("previousScore", 114);
+  services->SendScoreToLeaderboard(114);
+  services->ShowLeaderboard();
+  Choose("SignInSheet", "accept");
+  Step(2);
+  EXPECT_EQ(Scene::Find("BestScore")->GetBelow<Text>()->text, "114");
 }
 
 TEST_F(GameServices, ASaveButtonsSignInAlsoStartsTheReports) {

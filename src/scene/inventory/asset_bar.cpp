@@ -83,7 +83,8 @@ void AssetBar::HideAssetBar() { Run(AnimateAssetBar(false)); }
 
 Routine AssetBar::AnimateAssetBar(bool show) {
   const auto group = Get<Group>();
-  group->interactable = show;
+  // Hidden, it lies over the book and the dialogs as a clear strip, and must not take their presses.
+  group->interactable = group->hittable = show;
   co_await Over(kShowSeconds, [&](float t) { group->alpha = show ? t : 1 - t; });
 }
 

@@ -63,13 +63,28 @@ SceneObject& NeutralAgeScreenController::WrappingRow(int direction) const {
 }
 
 void NeutralAgeScreenController::Press(Arrow& arrow, int direction) {
+  BeginStep(direction, initialLerpTime);
+  arrow.held = true;
+}
+
+void NeutralAgeScreenController::TurnOneYear(int direction) {
+  if (earlier.held || later.held) return;
+  BeginStep(direction, kShortestLerpTime);
+  (direction == kEarlier ? earlier : later).finishing = true;
+}
+
+float NeutralAgeScreenController::RowPitch() const {
+  const int middle = RowCount() / 2;
+  return RowCount() > 1 ? std::abs(slots[middle].position.y - slots[middle + 1].position.y) : 1;
+}
+
+void NeutralAgeScreenController::BeginStep(int direction, float stepTime) {
   // A quick second tap would otherwise start the running step again, and the wheel would never move.
   if (earlier.finishing || later.finishing) Shift(earlier.finishing ? kEarlier : kLater);
   earlier.finishing = later.finishing = false;
   currentLerpTime = 0;
-  lerpTime = initialLerpTime;
+  lerpTime = stepTime;
   WrappingRow(direction).SetActive(false);
-  arrow.held = true;
 }
 
 void NeutralAgeScreenController::Turn(Arrow& arrow, int direction) {

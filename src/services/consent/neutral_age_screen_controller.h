@@ -1,4 +1,5 @@
-// Asks for the birth year without suggesting one: a wheel of years that opens on a blank, turned by two arrows.
+// Asks for the birth year without suggesting one: a wheel of years that opens on a blank, turned by two arrows, a drag
+// or the mouse wheel.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,10 @@ class NeutralAgeScreenController : public Component {
   void UpArrowPressed() { Press(later, kLater); }
   void UpArrowReleased() { later = {.held = false, .finishing = true}; }
   void ConfirmBtnClicked();
+  /// One quick step, later (1) or earlier (-1), for a drag or the mouse wheel; none while an arrow is held.
+  void TurnOneYear(int direction);
+  /// From the middle row to the next, in the wheel's units.
+  float RowPitch() const;
 
   /// Gets the age that the player has at least.
   std::function<void(int)> acceptBtnAction;
@@ -44,6 +49,7 @@ class NeutralAgeScreenController : public Component {
 
   int RowCount() const { return static_cast<int>(TransformsArray.size()); }
   void Press(Arrow& arrow, int direction);
+  void BeginStep(int direction, float stepTime);
   /// The row that leaves at one end and comes back at the other, unseen.
   SceneObject& WrappingRow(int direction) const;
   void Turn(Arrow& arrow, int direction);

@@ -2,6 +2,7 @@
 
 #include "economy/remote/firebase_custom_controller.h"
 #include "engine/assets/describe.h"
+#include "level/single_level.h"
 #include "platform/storage/prefs.h"
 #include "services/gameservices/custom_google_game_center_controller.h"
 
@@ -36,6 +37,8 @@ void GameServicesController::SuccessfulLogIn() {
   // The tutorial is played before the first sign-in, and a finished achievement sends no more steps to make up for it.
   for (const Ref<SingleAchievement> achievement : achievements) achievement->CatchUp();
   if (Prefs::Has("TutorialCompleted")) TutorialCompleted();
+  // The ranking took no points while nobody was signed in; the total catches it up.
+  if (const int score = SingleLevel::TotalScore(); score > 0) SendScoreToLeaderboard(score);
   loggedInForLiveEvent = true;
   if (FirebaseCustomController::instance) FirebaseCustomController::instance->LiveOpsPlayerLoggedIn();
 }

@@ -68,6 +68,50 @@ INSTANTIATE_TEST_SUITE_P(Screens, BookShapeTest,
                                          Shape{1024, 768, "SquareTabs", 0.7f, 0.9f, 1249},
                                          Shape{1680, 720, "Tabs", 0, 1, 2186}));
 
+// The columns of the level list that show, left to right, each wholly inside the view and none across the spine.
+std::vector<int> ColumnsInView() {
+  const Ref<SceneObject> view = Driver::Object("LevelsView");
+  const Rect shown = Box::Of(*view).LocalRect();
+  std::vector<int> columns;
+  for (int level = 1; Scene::Find(fmt::format("Level {} button", level)); level += 3) {
+    const Rect cell = Box::Of(*Scene::Find(fmt::format("Level {} button", level))).RectIn(*view);
+    if (cell.Max().x <= shown.Min().x || cell.Min().x >= shown.Max().x) continue;
+    EXPECT_TRUE(cell.Min().x >= shown.Min().x - 0.5f && cell.Max().x <= shown.Max().x + 0.5f) << "cut off: " << level;
+    EXPECT_FALSE(cell.Min().x < shown.Centre().x && cell.Max().x > shown.Centre().x) << "on the spine: " << level;
+    columns.push_back((level - 1) / 3);
+  }
+  return columns;
+}
+
+// The narrow screen's arrow lies where the hidden inventory would be.
+class LevelListTest : public BookTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LevelListTest, TurnsWholePagesOfColumns) {
+  std::tie(game.options.width, game.options.height) = GetParam();
+  game.options.touch = game.options.width == 1024;
+  Play("menu 10.5 \n tap MainLevelsButton \n until shown LevelsPage \n wait 0.5");
+  std::vector<int> first = ColumnsInView();
+  ASSERT_EQ(first.size(), 4u);
+  int levels = 0;
+  while (Scene::Find(fmt::format("Level {} button", levels + 1))) ++levels;
+  const int lastPage = levels / 3 - 3;
+  for (const char* arrow : {"Later", "Earlier"}) {
+    const int way = std::string_view(arrow) == "Later" ? 1 : -1;
+    for (int page = 0; page < 12; ++page) {
+      Play(fmt::format("tap {} \n wait 0.7", arrow));
+      const std::vector<int> columns = ColumnsInView();
+      ASSERT_EQ(columns.size(), 4u) << arrow << " " << page;
+      // A page is three columns on, but where the list ends.
+      const int expected = std::clamp(first.front() + 3 * way, 0, lastPage);
+      EXPECT_EQ(columns.front(), expected) << arrow << " " << page;
+      first = columns;
+    }
+    EXPECT_EQ(first.front(), way > 0 ? lastPage : 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelListTest, testing::Values(std::pair(1280, 720), std::pair(1024, 768)));
+
 TEST_F(BookTest, ThePreviewFollowsAWindowThatChangesShape) {
   Open();
   Screen::Resize(1024, 768);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/levels/choose_level_dialog.h"
 
 #include "engine/assets/describe.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/image.h"
@@ -9,6 +10,7 @@
 #include "level/level_order.h"
 #include "services/gameservices/saves/android_cloud_save_load.h"
 #include "ui/dialogs/levels/choose_level_button.h"
+#include "ui/dialogs/levels/scroll_controll_levels.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ enum ButtonLook { kLocked, kCompleted, kSkipped, kCurrent, kLookCount };
 
 constexpr int kButtonsPerLine = 3;
 constexpr int kLinesInView = 3;
+/// Two on each page of the book, so that none lies across the spine.
+constexpr int kColumnsInView = 4;
+/// From the middle of one row of buttons to the next, as they show.
+constexpr float kRowPitch = 248;
 constexpr int kLastWorldWithPicture = 19;
 
 ButtonLook LookOf(LevelState state) {
@@ -77,6 +83,7 @@ void ChooseLevelDialog::SpawnLevelButtons() {
   for (int i = 0; i < std::ssize(levels); ++i) SpawnButton(i, *levels[i]);
   if (!levelButtons.empty()) levelButtons.at(currentlySelected)->Select();
   levelsGenerated = true;
+  LayOutColumns();
   Widgets::LayOut();
   ScrollToSelected();
 }
@@ -109,6 +116,29 @@ void ChooseLevelDialog::AddWorldPicture(SceneObject& look, const SingleLevel& le
 void ChooseLevelDialog::ScrollToSelected() {
   scrollIsDue = true;
   if (object->IsActive()) Run(SetScrollToPosition(currentlySelected));
+}
+
+// The arrows step the bar by a fixed share of the content's own width, and a chosen level is scrolled to by counting
+// whole lines. Both land on whole columns only where the content is one step wide for each column that it can travel.
+// So the columns stand closer in the content's own units, and the content is scaled up again to show the buttons at
+// their own size, four columns to the view.
+void ChooseLevelDialog::LayOutColumns() {
+  const int lines = static_cast<int>(levelButtons.size()) / kButtonsPerLine;
+  const int travel = std::max(lines - kLinesInView, 0), places = travel + kColumnsInView;
+  const float pitch = travel > 0 ? ScrollControllLevels::kColumnPitch * static_cast<float>(travel) / places
+                                 : ScrollControllLevels::kColumnPitch;
+  const float shrink = pitch / ScrollControllLevels::kColumnPitch;
+  Box& content = Box::Of(*buttonsHolder);
+  content.SetSize({pitch * static_cast<float>(places), content.Size().y});
+  buttonsHolder->SetLocalScale(1 / shrink);
+  for (int i = 0; i < std::ssize(levelButtons); ++i) {
+    const Ref<SceneObject> button = levelButtons[i]->object;
+    const int column = i / kButtonsPerLine, row = i % kButtonsPerLine;
+    button->SetLocalScale(shrink);
+    button->SetLocalPosition({pitch * (static_cast<float>(column) + 0.5f),
+                              kRowPitch * shrink * static_cast<float>(kButtonsPerLine / 2 - row),
+                              button->LocalPosition().z});
+  }
 }
 
 float ChooseLevelDialog::ScrollValueFor(int index, int buttonCount) {

@@ -38,6 +38,7 @@ class ChooseLevelDialog : public Component {
   void SpawnButton(int index, const SingleLevel& level);
   void AddWorldPicture(SceneObject& look, const SingleLevel& level);
   void ScrollToSelected();
+  void LayOutColumns();
 
   Ref<SceneObject> buttonsHolder;
   /// A hidden button, to be copied.

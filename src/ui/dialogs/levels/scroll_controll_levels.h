@@ -12,7 +12,7 @@ class ScrollControllLevels : public GlidingScroll {
   void LeftArrow() { GlideBy(-kColumnsPerPress); }
   void RightArrow() { GlideBy(kColumnsPerPress); }
 
- private:
+  /// One step of the bar is this much of the content's own width.
   static constexpr float kColumnPitch = 410;
   static constexpr int kColumnsPerPress = 3;
 };
