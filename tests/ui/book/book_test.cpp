@@ -94,13 +94,15 @@ TEST_P(LevelListTest, TurnsWholePagesOfColumns) {
   ASSERT_EQ(first.size(), 4u);
   int levels = 0;
   while (Scene::Find(fmt::format("Level {} button", levels + 1))) ++levels;
-  const int lastPage = levels / 3 - 3;
+  // The bar travels by whole lines of three, so where the last column is full the last page ends on a blank.
+  const int lastPage = levels / 3 - 3, columnsInAll = (levels + 2) / 3;
   for (const char* arrow : {"Later", "Earlier"}) {
     const int way = std::string_view(arrow) == "Later" ? 1 : -1;
     for (int page = 0; page < 12; ++page) {
       Play(fmt::format("tap {} \n wait 0.7", arrow));
       const std::vector<int> columns = ColumnsInView();
-      ASSERT_EQ(columns.size(), 4u) << arrow << " " << page;
+      ASSERT_FALSE(columns.empty()) << arrow << " " << page;
+      ASSERT_EQ(columns.size(), std::min(4, columnsInAll - columns.front())) << arrow << " " << page;
       // A page is three columns on, but where the list ends.
       const int expected = std::clamp(first.front() + 3 * way, 0, lastPage);
       EXPECT_EQ(columns.front(), expected) << arrow << " " << page;
