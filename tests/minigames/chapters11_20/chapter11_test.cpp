@@ -1,9 +1,20 @@
 // The rules of the crystal mine's puzzles that their walkthroughs do not show.
+#include "minigames/chapters11_20/chapter11/mine_cart.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
 
-class CrystalMineTest : public PuzzleEndingTest {};
+class CrystalMineTest : public PuzzleEndingTest {
+ protected:
+  /// Counts the reactions of that id from now on.
+  void Count(std::string id) {
+    Trace::Watch([this, id](std::string_view kind, std::string_view line) {
+      if (kind == "reaction" && line == id) ++fired;
+    });
+  }
+
+  int fired = 0;
+};
 
 TEST_F(CrystalMineTest, AWrongPullPutsEveryLampOutAndIsNotTheFirstPullOfANewTry) {
   Open("11.1", "Handles");
@@ -26,6 +37,42 @@ TEST_F(CrystalMineTest, AHandleClosedInMidPullIsAtRestWhenItOpensAgain) {
   Play("tap Handle1 \n expect shown Pulled1 \n key back \n wait 1 \n expect not shown HandlesGame");
   OpenZone("Handles");
   Play("expect shown Rest1 \n expect shown Lit1 \n expect not shown Pulled1");
+}
+
+TEST_F(CrystalMineTest, TheCartRollsOnceBothItsChocksAndItsLoadHaveSettled) {
+  Play("level 11.2");
+  const Ref<MineCart> cart = The<MineCart>("Cart");
+  Count("Rock_Move");
+  // Both at once: the load, which settles last, sends it off.
+  cart->KlocneRemoved();
+  cart->TeretDropped();
+  Play("wait 1.95");
+  EXPECT_EQ(fired, 0);
+  Play("wait 0.1");
+  EXPECT_EQ(fired, 1);
+  Play("wait 3");
+  EXPECT_EQ(fired, 1);
+  // Told again, it rolls again once that side has settled.
+  cart->KlocneRemoved();
+  Play("wait 1.45");
+  EXPECT_EQ(fired, 1);
+  Play("wait 0.1");
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(CrystalMineTest, TheCartWaitsForWhicheverSideSettlesLast) {
+  Play("level 11.2");
+  const Ref<MineCart> cart = The<MineCart>("Cart");
+  Count("Rock_Move");
+  cart->TeretDropped();
+  Play("wait 5");
+  EXPECT_EQ(fired, 0) << "a load alone holds it";
+  EXPECT_TRUE(cart->teretDropped);
+  cart->KlocneRemoved();
+  Play("wait 1.45");
+  EXPECT_EQ(fired, 0);
+  Play("wait 0.1");
+  EXPECT_EQ(fired, 1);
 }
 
 }  // namespace
