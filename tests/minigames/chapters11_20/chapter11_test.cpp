@@ -75,4 +75,57 @@ TEST_F(CrystalMineTest, TheCartWaitsForWhicheverSideSettlesLast) {
   EXPECT_EQ(fired, 1);
 }
 
+/// A piece's place and angle in the world.
+struct Lie {
+  Vec3 at;
+  float angle;
+  bool operator==(const Lie& other) const {
+    return Distance(at, other.at) < 0.01f && std::abs(AngleDelta(angle, other.angle)) < 0.5f;
+  }
+};
+Lie LieOf(const std::string& piece) {
+  const Ref<SceneObject> object = Driver::Object(piece);
+  return {object->Position(), object->Angle()};
+}
+
+TEST_F(CrystalMineTest, TwoTapsOnOneScarabChooseItAndLetItGo) {
+  Open("11.3", "Scarabs");
+  const Lie before = LieOf("Scarab0");
+  // A press is refused for half a second after each release.
+  Play("tap Scarab0 \n expect reaction miniGameClick1 \n expect shown Chosen0 \n wait 0.6");
+  Play("tap Scarab0 \n expect reaction miniGameClick2 \n expect not shown Chosen0 \n wait 1");
+  EXPECT_EQ(LieOf("Scarab0"), before);
+}
+
+TEST_F(CrystalMineTest, ATapOnASecondScarabTradesPlacesAndAngles) {
+  Open("11.3", "Scarabs");
+  const Lie first = LieOf("Scarab1"), second = LieOf("Scarab2");
+  Play(
+      "tap Scarab1 \n wait 0.6 \n tap Scarab2 \n expect reaction miniGameClick3 \n expect not shown Chosen1 \n wait 1");
+  EXPECT_EQ(LieOf("Scarab1"), second);
+  EXPECT_EQ(LieOf("Scarab2"), first);
+}
+
+TEST_F(CrystalMineTest, AScarabDroppedNearItsOwnHollowGoesBackAndMovesNoOther) {
+  Open("11.3", "Scarabs");
+  std::vector<Lie> before;
+  for (int i = 0; i < 8; ++i) before.push_back(LieOf(fmt::format("Scarab{}", i)));
+  Play(
+      "tap Scarab4 \n wait 0.6 \n drag Scarab3 Scarab3+0.4,0.3 \n expect not reaction miniGameClick3 \n expect not "
+      "shown Chosen4 "
+      "\n wait 1");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(LieOf(fmt::format("Scarab{}", i)), before[i]) << i;
+}
+
+TEST_F(CrystalMineTest, APressSoonAfterAMoveIsRefusedAndPutsTheNextOneOff) {
+  Open("11.3", "Scarabs");
+  Play("tap Scarab1");
+  TapNow("Scarab2");
+  Play("expect not reaction miniGameClick3 \n wait 0.35");
+  TapNow("Scarab2");
+  Play("expect not reaction miniGameClick3 \n expect shown Chosen1 \n wait 0.6");
+  TapNow("Scarab2");
+  Play("expect reaction miniGameClick3");
+}
+
 }  // namespace
