@@ -77,6 +77,7 @@ const Ending kEndings[] = {
     {"10.5", "Tomb", kReportFirst, kPlainSkip},
     {"11.1", "Handles", kFinishFirst, kPlainSkip},
     {"11.3", "Scarabs", kFinishFirst, kPlainSkip},
+    {"11.4", "Bridge", {"completed", "completed", "finish"}, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

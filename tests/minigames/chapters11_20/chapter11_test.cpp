@@ -1,5 +1,8 @@
 // The rules of the crystal mine's puzzles that their walkthroughs do not show.
+#include "engine/core/random.h"
+#include "minigames/chapters11_20/chapter11/bridge.h"
 #include "minigames/chapters11_20/chapter11/mine_cart.h"
+#include "minigames/framework/mechanics/deal.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -126,6 +129,89 @@ TEST_F(CrystalMineTest, APressSoonAfterAMoveIsRefusedAndPutsTheNextOneOff) {
   Play("expect not reaction miniGameClick3 \n expect shown Chosen1 \n wait 0.6");
   TapNow("Scarab2");
   Play("expect reaction miniGameClick3");
+}
+
+bool LiesOn(const std::string& piece, const std::string& place) {
+  return Distance(Driver::Object(piece)->Position(), Driver::Object(place)->Position()) < 0.05f;
+}
+
+TEST_F(CrystalMineTest, TheBridgeTakesNoTouchUntilTheRopeHoldsIt) {
+  Open("11.4", "Bridge");
+  const Lie plank = LieOf("Plank4");
+  Play("drag Plank4 Place2 \n tap Plank1 \n wait 1 \n expect not reaction moveTile1 \n expect not reaction rotateTile");
+  EXPECT_EQ(LieOf("Plank4"), plank);
+  EXPECT_TRUE(LiesOn("Plank1", "Place1"));
+}
+
+TEST_F(CrystalMineTest, APlankDraggedAlongTheBridgeTradesWithEachThatItPasses) {
+  Play("level 11.4 \n tap Cover \n until shown Rope \n tap Rope \n drag Bar/Rope Stake \n tap Bridge \n ready");
+  // As dealt: planks 4, 1 and 6 on the first three places.
+  Play("drag Plank4 Place2 \n expect reaction moveTile1 \n expect reaction moveTile2 \n wait 0.5");
+  EXPECT_TRUE(LiesOn("Plank1", "Place0"));
+  EXPECT_TRUE(LiesOn("Plank6", "Place1"));
+  EXPECT_TRUE(LiesOn("Plank4", "Place2"));
+  // Let go far from any other place, it glides back onto its own, with the other of the two sounds.
+  Play("drag Plank4 Plank4+0,2.5 \n expect reaction moveTile2 \n expect not reaction moveTile1 \n wait 0.5");
+  EXPECT_TRUE(LiesOn("Plank4", "Place2"));
+}
+
+TEST_F(CrystalMineTest, APlankFitsAPlaceByTheSignThatShows) {
+  Open("11.4", "Bridge");
+  const Ref<PlankPart11_4> plank = The<PlankPart11_4>("Plank0");
+  struct Case {
+    int type;
+    bool rotated;
+    int place;
+    bool fits;
+  };
+  for (const Case& each : {Case{0, false, 0, true},
+                           {0, true, 3, true},
+                           {0, true, 0, false},
+                           {0, true, 5, false},
+                           {3, true, 5, true},
+                           {5, false, 6, true},
+                           {1, true, 6, true},
+                           {2, true, 4, true},
+                           {2, false, 8, false},
+                           {4, false, 9, false},
+                           {0, false, -1, false}}) {
+    plank->type = each.type;
+    plank->rotated = each.rotated;
+    plank->currentPosition = each.place;
+    EXPECT_EQ(plank->IsOnCorrectPosition(), each.fits)
+        << each.type << (each.rotated ? " turned" : "") << " on " << each.place;
+  }
+}
+
+/// Planks fit by their pair of signs, and any order is reached by trades, so a deal is solvable when a trade and a turn
+/// at each place in turn fill the bridge.
+TEST_F(CrystalMineTest, EveryDealOfTheBridgeCanBeLaid) {
+  Open("11.4", "Bridge");
+  std::vector<std::pair<int, bool>> planks;
+  for (int i = 0; i < 9; ++i) {
+    const Ref<PlankPart11_4> plank = The<PlankPart11_4>(fmt::format("Plank{}", i));
+    planks.emplace_back(plank->type, plank->rotated);
+  }
+  const Ref<PlankPart11_4> probe = The<PlankPart11_4>("Plank0");
+  const auto fits = [&](int type, bool rotated, int place) {
+    probe->type = type;
+    probe->rotated = rotated;
+    probe->currentPosition = place;
+    return probe->IsOnCorrectPosition();
+  };
+  for (uint64_t seed = 1; seed <= 300; ++seed) {
+    Random random(seed);
+    const std::vector<int> deal = Deal(9, random);
+    std::vector<int> onPlace(9);
+    for (int i = 0; i < 9; ++i) onPlace[deal[i]] = i;
+    for (int place = 0; place < 9; ++place) {
+      const auto found = std::find_if(onPlace.begin() + place, onPlace.end(), [&](int plank) {
+        return fits(planks[plank].first, false, place) || fits(planks[plank].first, true, place);
+      });
+      ASSERT_NE(found, onPlace.end()) << "seed " << seed << ": nothing fits place " << place;
+      std::iter_swap(onPlace.begin() + place, found);
+    }
+  }
 }
 
 }  // namespace
