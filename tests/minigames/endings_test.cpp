@@ -78,6 +78,7 @@ const Ending kEndings[] = {
     {"11.1", "Handles", kFinishFirst, kPlainSkip},
     {"11.3", "Scarabs", kFinishFirst, kPlainSkip},
     {"11.4", "Bridge", {"completed", "completed", "finish"}, kPlainSkip},
+    {"11.5", "Lion", kFinishFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

@@ -1,5 +1,6 @@
 // The rules of the crystal mine's puzzles that their walkthroughs do not show.
 #include "engine/core/random.h"
+#include "minigames/chapters11_20/chapter11/aqueduct.h"
 #include "minigames/chapters11_20/chapter11/bridge.h"
 #include "minigames/chapters11_20/chapter11/mine_cart.h"
 #include "minigames/framework/mechanics/deal.h"
@@ -16,7 +17,17 @@ class CrystalMineTest : public PuzzleEndingTest {
     });
   }
 
+  /// Keeps the ids of the reactions from now on, in order.
+  void Record() {
+    Trace::Watch([this](std::string_view kind, std::string_view line) {
+      if (kind == "reaction") reactions.emplace_back(line);
+    });
+  }
+  /// The ones kept since the last call.
+  Steps Recorded() { return std::exchange(reactions, {}); }
+
   int fired = 0;
+  Steps reactions;
 };
 
 TEST_F(CrystalMineTest, AWrongPullPutsEveryLampOutAndIsNotTheFirstPullOfANewTry) {
@@ -212,6 +223,62 @@ TEST_F(CrystalMineTest, EveryDealOfTheBridgeCanBeLaid) {
       std::iter_swap(onPlace.begin() + place, found);
     }
   }
+}
+
+TEST_F(CrystalMineTest, ATileDraggedHandsBackEachPlaceThatItPassesInX) {
+  Open("11.5", "Lion");
+  // As dealt, tile 3 lies on its own place and tile 4 on the one to its left. High above the row, it still passes it.
+  Play("drag Tile3 Slot2+0,3 \n expect reaction miniSound1 \n expect reaction miniSound2 \n wait 0.6");
+  EXPECT_TRUE(LiesOn("Tile3", "Slot2"));
+  EXPECT_TRUE(LiesOn("Tile4", "Slot3"));
+  // A drag that takes no tile still clicks.
+  Play("drag Sample Sample+-1,0 \n expect reaction miniSound2 \n expect not reaction miniSound1");
+}
+
+TEST_F(CrystalMineTest, TwoTapsTradeTwoTilesAndATapOnTheChosenOneLetsItGo) {
+  Open("11.5", "Lion");
+  Play(
+      "tap Tile0 \n expect reaction miniSound2 \n expect shown Chosen0 \n tap Tile0 \n expect not shown Chosen0 \n "
+      "wait 0.6");
+  EXPECT_TRUE(LiesOn("Tile0", "Slot1"));
+  Play("tap Tile0 Tile3 \n expect not shown Chosen0 \n wait 0.6");
+  EXPECT_TRUE(LiesOn("Tile0", "Slot3"));
+  EXPECT_TRUE(LiesOn("Tile3", "Slot1"));
+}
+
+TEST_F(CrystalMineTest, TheWaterRunsAsFarAsTheGuttersLieUnbrokenFromTheSpring) {
+  Play("level 11.5");
+  OpenZone("Aqueduct");
+  const Ref<AkvaduktController> aqueduct = The<AkvaduktController>("Waterworks");
+  const auto shown = [&] {
+    std::vector<bool> waters;
+    for (const Ref<SceneObject> water : aqueduct->waters) waters.push_back(water->IsActiveSelf());
+    return waters;
+  };
+  Record();
+  aqueduct->Oluk3Dropped();
+  aqueduct->Oluk3Dropped();
+  EXPECT_THAT(Recorded(), testing::IsEmpty()) << "no water reaches a gutter beyond a gap";
+  EXPECT_EQ(shown(), std::vector<bool>({false, false, false}));
+  aqueduct->Oluk1Dropped();
+  aqueduct->Oluk3Dropped();
+  EXPECT_EQ(Recorded(), Steps({"WaterStep0", "WaterStep0"}));
+  EXPECT_EQ(shown(), std::vector<bool>({true, false, false}));
+  aqueduct->Oluk2Dropped();
+  aqueduct->Oluk1Dropped();
+  EXPECT_EQ(Recorded(), Steps({"WaterStep2", "WaterConnected", "WaterStep2", "WaterConnected"}));
+  EXPECT_EQ(shown(), std::vector<bool>({false, false, true}));
+}
+
+TEST_F(CrystalMineTest, TheFirstGutterJumpsToTheStageThatTheOthersReach) {
+  Play("level 11.5");
+  OpenZone("Aqueduct");
+  const Ref<AkvaduktController> aqueduct = The<AkvaduktController>("Waterworks");
+  Record();
+  aqueduct->Oluk2Dropped();
+  aqueduct->Oluk1Dropped();
+  EXPECT_EQ(Recorded(), Steps({"WaterStep1"}));
+  EXPECT_TRUE(aqueduct->waters[1]->IsActiveSelf());
 }
 
 }  // namespace
