@@ -78,6 +78,8 @@ const Ending kEndings[] = {
     {"11.1", "Handles", kFinishFirst, kPlainSkip},
     {"12.3", "Pearls", kFinishFirst, kPlainSkip},
     {"12.3", "Blocks", kReportFirst, kPlainSkip},
+    {"12.4", "Scale", kReportFirst, kPlainSkip},
+    {"12.4", "Flags", {"finish"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

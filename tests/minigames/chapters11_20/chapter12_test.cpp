@@ -1,5 +1,7 @@
 // The rules of the town market's puzzles that their walkthroughs do not show.
 #include "minigames/chapters11_20/chapter12/apples.h"
+#include "minigames/chapters11_20/chapter12/flags.h"
+#include "minigames/chapters11_20/chapter12/scale.h"
 #include "minigames/chapters11_20/chapter12/tetris.h"
 #include "minigames/puzzle_ending_test.h"
 #include "ui/effects/fade_in_out.h"
@@ -71,6 +73,96 @@ TEST_F(TownMarketTest, AShapeStopsAtTheEdgeOfItsBox) {
   Play("drag ShapeE ShapeE+3,-3.55");
   EXPECT_NEAR(shape->Position().x, anchor.x + 6, 1e-4);
   EXPECT_NEAR(shape->Position().y, anchor.y - 5, 1e-4);
+}
+
+class ScaleTest : public TownMarketTest {
+ protected:
+  void SetUp() override {
+    TownMarketTest::SetUp();
+    Open("12.4", "Scale");
+  }
+  static Ref<Teg_12_4> Weight(const std::string& name) { return The<Teg_12_4>(name); }
+  /// How far above its rest place it stands.
+  static float Lift(const std::string& name) {
+    return Weight(name)->object->Position().y - Weight(name)->GetStartPos().y;
+  }
+};
+
+TEST_F(ScaleTest, TapsLiftAWeightPutItBackMoveTheLiftAndSwapAcrossThePans) {
+  Play("tap WeightL0+0,0.3");
+  EXPECT_NEAR(Lift("WeightL0"), 1, 1e-4);
+  Play("tap WeightL0+0,0.3 \n wait 0.4");
+  EXPECT_NEAR(Lift("WeightL0"), 0, 1e-4);
+  Play("tap WeightL0+0,0.3 \n tap WeightL1+0,0.3 \n wait 0.4");
+  EXPECT_NEAR(Lift("WeightL0"), 0, 1e-4);
+  EXPECT_NEAR(Lift("WeightL1"), 1, 1e-4);
+  // Four for one leaves the left pan the heavier: the beam stays as it is.
+  Play("tap WeightR0+0,0.3 \n expect not reaction MoveBalance \n wait 0.5");
+  EXPECT_FALSE(Weight("WeightL1")->left);
+  EXPECT_TRUE(Weight("WeightR0")->left);
+  EXPECT_EQ(Weight("WeightR0")->object->Parent()->name, "LeftWeights");
+  EXPECT_NEAR(Driver::Object("Beam")->LocalAngle(), 10, 1e-3);
+  EXPECT_NEAR(WrapAngle(Driver::Object("Pointer")->LocalAngle()), 40, 0.5);
+}
+
+TEST_F(ScaleTest, ADraggedWeightLiftsOnlyAWeightOfTheOtherPanThatItHovers) {
+  Play("press WeightL0+0,0.3 \n move WeightL1+0,0.3 \n wait 0.1");
+  EXPECT_NEAR(Lift("WeightL1"), 0, 1e-4);
+  Play("move WeightR0+0,0.3 \n wait 0.1");
+  EXPECT_NEAR(Lift("WeightR0"), 1, 1e-4);
+  Play("move WeightR2+0,0.3 \n wait 0.5");
+  EXPECT_NEAR(Lift("WeightR0"), 0, 1e-4);
+  EXPECT_NEAR(Lift("WeightR2"), 1, 1e-4);
+  Play("move Beam \n wait 0.5 \n release \n wait 0.5");
+  EXPECT_NEAR(Lift("WeightR2"), 0, 1e-4);
+  EXPECT_NEAR(Lift("WeightL0"), 0, 1e-4);
+  EXPECT_TRUE(Weight("WeightL0")->left);
+}
+
+TEST_F(ScaleTest, ClosingAsOneWeightStillGlidesHomeLeavesTheScalePlayable) {
+  const Ref<Teg_12_4> first = Weight("WeightL0"), second = Weight("WeightL1");
+  // A press takes the rest places anew, now that the zone stands open at its full size.
+  Play("tap Stand");
+  for (const auto& teg : {first, second}) {
+    teg->object->SetPosition(teg->GetStartPos() + Vec3(0, 2, 0));
+    teg->ReturnToStartPos();
+    Play("wait 0.12");
+  }
+  // The first glide's end has freed the name that both glides block, so the zone lets itself be closed.
+  ASSERT_TRUE(second->IsGliding());
+  ASSERT_THAT(puzzle->blockingBugs, testing::IsEmpty());
+  Play("key back \n wait 1 \n expect not shown ScaleGame");
+  EXPECT_FALSE(second->IsGliding());
+  OpenZone("Scale");
+  Play("tap WeightL1+0,0.3");
+  EXPECT_NEAR(Lift("WeightL1"), 1, 1e-4);
+}
+
+TEST_F(ScaleTest, AWeightLiftedByATapGoesHomeOnItsPanAfterTheViewHasMoved) {
+  const Vec3 home = Weight("WeightL1")->object->LocalPosition();
+  Play("tap WeightL1+0,0.3 \n key back \n wait 1 \n drag 2,-1 -5,-1 \n wait 1");
+  OpenZone("Scale");
+  Play("tap WeightL1+0,0.3 \n wait 0.5");
+  EXPECT_NEAR(Distance2D(Weight("WeightL1")->object->LocalPosition(), home), 0, 1e-3);
+}
+
+TEST_F(TownMarketTest, TheFlagsFollowTheHandleAlongItsSlotAndGreetOnlyWhenLetGoUp) {
+  Open("12.4", "Flags");
+  const Ref<ZastaviceRotate_12_4> handle = The<ZastaviceRotate_12_4>("Handle");
+  const Ref<SceneObject> flags = Driver::Object("Pennants");
+  const Vec3 middle = handle->object->LocalPosition();
+  Play("drag Wall Wall+3,0");
+  EXPECT_EQ(handle->object->LocalPosition(), middle);
+  // Up and down count for nothing; the far end of the slot is the last sample but one.
+  Play("drag Handle Handle+-6,2");
+  EXPECT_EQ(handle->CurrentIndex(), 0);
+  EXPECT_NEAR(flags->LocalAngle(), 0, 1e-4);
+  Play("drag Handle Handle+0,-1.5 \n expect shown FlagsGame");
+  EXPECT_EQ(handle->CurrentIndex(), 0);
+  Play("press Handle \n move Handle+9,0 \n wait 0.5 \n expect shown FlagsGame \n release \n wait 0.2");
+  EXPECT_EQ(handle->CurrentIndex(), 99);
+  EXPECT_NEAR(flags->LocalAngle(), 80, 1e-3);
+  Play("expect not shown FlagsGame");
 }
 
 }  // namespace
