@@ -88,11 +88,7 @@ TEST_F(WinterTreeTest, TheCaseOpensOnlyWhenItsClaspAndItsStrapAreBothUndone) {
 
 /// The picklock of 13.5, which seed 1 deals 0 4 3 1 2 5.
 class PicklockTest : public WinterTreeTest {
- protected:
-  void SetUp() override {
-    Open("13.5", "Picklock");
-    WatchReactions();
-  }
+ public:
   static Vec3 At(int part) { return Driver::Object(fmt::format("Part{}", part))->LocalPosition(); }
   /// The place in the row that the part lies on.
   static int SlotOf(int part) { return static_cast<int>(std::lround((At(part).x + 3.175f) / 1.27f)); }
@@ -101,8 +97,40 @@ class PicklockTest : public WinterTreeTest {
     for (int part = 0; part < 6; ++part) row.at(SlotOf(part)) = part;
     return row;
   }
+
+ protected:
+  void SetUp() override {
+    Open("13.5", "Picklock");
+    WatchReactions();
+  }
   int Clicks() const { return static_cast<int>(std::ranges::count(fired, "puzzlePieceClicked")); }
 };
+
+// Each seed deals the six parts onto the six places of the row, and taps that change two parts over put any deal right.
+// A deal that is already right is finished by the release of a drag.
+TEST_F(WinterTreeTest, EveryDealIsARowThatTapsPutRight) {
+  constexpr int kSeeds = 200;
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    game.options.seed = seed;
+    Open("13.5", "Picklock");
+    std::vector<int> row = PicklockTest::Row();
+    std::vector<int> sorted = row;
+    std::ranges::sort(sorted);
+    ASSERT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "two parts share a place";
+    for (int part = 0; part < 6; ++part) {
+      EXPECT_NEAR(PicklockTest::At(part).x, 1.27f * PicklockTest::SlotOf(part) - 3.175f, 1e-4f) << part;
+      EXPECT_FLOAT_EQ(PicklockTest::At(part).y, 0) << part;
+    }
+    if (row == sorted) Play("drag Part0 Part0+0.2,0");
+    for (int place = 0; place < 6; ++place) {
+      if (row[place] == place) continue;
+      Play(fmt::format("tap Part{} Part{}", row[place], place));
+      std::swap(row[place], row[std::ranges::find(row, place) - row.begin()]);
+    }
+    Play("wait 0.5 \n expect not shown PicklockGame");
+  }
+}
 
 TEST_F(PicklockTest, ThePartThatATapLiftsIsLoweredByAPressBesideTheRowOrByADragOfAnyPart) {
   Play("tap Part4");
