@@ -83,6 +83,7 @@ const Ending kEndings[] = {
     {"12.3", "Blocks", kReportFirst, kPlainSkip},
     {"12.4", "Scale", kReportFirst, kPlainSkip},
     {"12.4", "Flags", {"finish"}, {}},
+    {"13.5", "Picklock", kReportFirst, kPlainSkip},
     {"15.2", "Coconuts", kReportFirst, {"skipped", "finish"}},
     {"15.3", "Gate", kReportFirst, kPlainSkip},
     {"15.4", "Bolts", kReportFirst, kPlainSkip},
