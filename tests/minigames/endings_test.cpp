@@ -76,6 +76,7 @@ const Ending kEndings[] = {
     {"10.4", "Dial", {"finish"}, {}},
     {"10.5", "Tomb", kReportFirst, kPlainSkip},
     {"11.1", "Handles", kFinishFirst, kPlainSkip},
+    {"14.1", "Helmet", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
