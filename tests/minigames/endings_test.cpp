@@ -77,6 +77,7 @@ const Ending kEndings[] = {
     {"10.5", "Tomb", kReportFirst, kPlainSkip},
     {"11.1", "Handles", kFinishFirst, kPlainSkip},
     {"14.1", "Helmet", {"finish"}, {"finish"}},
+    {"14.2", "Safe", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
