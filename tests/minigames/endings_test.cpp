@@ -78,6 +78,7 @@ const Ending kEndings[] = {
     {"11.1", "Handles", kFinishFirst, kPlainSkip},
     {"14.1", "Helmet", {"finish"}, {"finish"}},
     {"14.2", "Safe", {"finish"}, {"finish"}},
+    {"14.3", "Pillar", {"finish"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
