@@ -79,6 +79,7 @@ const Ending kEndings[] = {
     {"14.1", "Helmet", {"finish"}, {"finish"}},
     {"14.2", "Safe", {"finish"}, {"finish"}},
     {"14.3", "Pillar", {"finish"}, {}},
+    {"14.4", "Hatch", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
