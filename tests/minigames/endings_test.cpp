@@ -80,6 +80,7 @@ const Ending kEndings[] = {
     {"14.2", "Safe", {"finish"}, {"finish"}},
     {"14.3", "Pillar", {"finish"}, {}},
     {"14.4", "Hatch", kReportFirst, kPlainSkip},
+    {"14.5", "Shells", kFinishFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
