@@ -1,0 +1,138 @@
+// What a level still asks the player to touch lies clear of the bar, the buttons and the coin counter: in the view
+// that the level opens with, and in the view that each close-up leaves when it closes. Levels are found by their
+// folders and played by their walkthroughs, so a new level needs no entry.
+#include <set>
+
+#include "engine/core/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/widgets/box.h"
+#include "engine/widgets/canvas.h"
+#include "level/single_level.h"
+#include "level/zones/zoom_zone_controller.h"
+#include "playtest/level_play.h"
+#include "scene/interactables/interactable_object.h"
+#include "scene/interactables/zoom_zone_click_object.h"
+#include "scene/tasks/single_level_controller.h"
+#include "scene/tasks/task_collection.h"
+#include "support/game_test.h"
+#include "support/walkthroughs.h"
+#include "ui/dialogs/ui_manager.h"
+
+namespace {
+
+/// What lies over the level and takes its own presses.
+constexpr std::array<std::string_view, 5> kInterface{"Inventory/Strap", "GamePlayMenu/SettingsButton",
+                                                     "GamePlayMenu/HelpButton", "GamePlayMenu/DisableTutorialButton",
+                                                     "GamePlayMenu/CoinsButton"};
+/// The share of a thing's tap area on screen that the interface may hide: an outline's worth.
+constexpr float kMostHidden = 0.1f;
+
+struct ScreenShape {
+  int width, height;
+  bool touch;
+};
+constexpr std::array<ScreenShape, 2> kScreens{{{1280, 720, false}, {1024, 768, true}}};
+
+float AreaOf(const Rect& rect) { return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f); }
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  return Rect::Between(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
+}
+
+Rect ScreenRectOf(const Camera& camera, const Rect& world, float z) {
+  const Vec2 low(camera.WorldToScreen({world.Min(), z})), high(camera.WorldToScreen({world.Max(), z}));
+  return Rect::Between(glm::min(low, high), glm::max(low, high));
+}
+
+std::vector<std::pair<std::string, Rect>> InterfaceOnScreen() {
+  std::vector<std::pair<std::string, Rect>> parts;
+  for (const std::string_view path : kInterface) {
+    const Ref<SceneObject> part = Scene::Find(path);
+    if (!part) continue;
+    const Ref<Canvas> canvas = part->GetAbove<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->ViewCamera() : nullptr;
+    if (camera) parts.emplace_back(part->name, ScreenRectOf(*camera, Box::Of(*part).WorldRect(), part->Position().z));
+  }
+  return parts;
+}
+
+/// The names that the open conditions of the steps that can be taken now wait for, and the close-ups that such steps
+/// are taken in.
+std::set<std::string> StillNeeded() {
+  std::set<std::string> names;
+  for (const Ref<TaskCollection> collection : SingleLevelController::instance->level->taskCollection) {
+    if (!collection || !collection->isActive || collection->isFinished) continue;
+    for (const SingleTask& task : collection->tasks) {
+      if (task.isCompleted) continue;
+      if (!task.zoomZone.empty()) names.insert(task.zoomZone);
+      for (const TaskCondition& condition : task.conditions) {
+        if (!condition.completed) names.insert(condition.interactableNames.begin(), condition.interactableNames.end());
+      }
+    }
+  }
+  return names;
+}
+
+bool LiesInTheRoom(const InteractableObject& thing) {
+  if (thing.object->GetAbove<Canvas>()) return false;
+  const Ref<SceneObject> above = thing.object->Parent();
+  return !above || !above->GetAbove<ZoomZoneClickObject>();
+}
+
+/// Each thing that the level still needs, partly on screen and hidden by the interface beyond an outline.
+std::vector<std::string> CoveredThings() {
+  const std::set<std::string> needed = StillNeeded();
+  const auto interface = InterfaceOnScreen();
+  const Camera& camera = *Camera::Main();
+  const Rect screen = camera.PixelRect();
+  std::vector<std::string> covered;
+  std::set<const SceneObject*> seen;
+  for (const Ref<InteractableObject> thing : Scene::FindAll<InteractableObject>()) {
+    const auto spot = thing->Get<ZoomZoneClickObject>();
+    const bool wanted = needed.contains(thing->GetInteractableName()) || (spot && needed.contains(spot->zoomZoneId));
+    const Ref<Collider> area = thing->Get<Collider>();
+    if (!wanted || !thing->isActive || !area || !area->IsLive() || !LiesInTheRoom(*thing)) continue;
+    // A spot that also takes a drop is one thing.
+    if (!seen.insert(thing->object).second) continue;
+    const Rect shown = Intersection(ScreenRectOf(camera, area->WorldBounds(), thing->object->Position().z), screen);
+    if (AreaOf(shown) <= 0) continue;
+    for (const auto& [name, part] : interface) {
+      const float hidden = AreaOf(Intersection(shown, part)) / AreaOf(shown);
+      if (hidden > kMostHidden) {
+        covered.push_back(fmt::format("{} is {:.0f}% under {}", thing->object->Path(), hidden * 100, name));
+      }
+    }
+  }
+  return covered;
+}
+
+class ClearOfTheInterfaceTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ClearOfTheInterfaceTest, WhatTheLevelNeedsIsNotUnderTheInterface) {
+  for (const ScreenShape& size : kScreens) {
+    Driver game({.width = size.width, .height = size.height, .touch = size.touch});
+    int views = 0;
+    // The close-up that was open last, empty before the level's first look, and none once the view has been looked at.
+    std::optional<std::string> lastZone = "";
+    game.beforePress = [&] {
+      if (!UIManager::instance->IsGameplayOnlyActive() || !SingleLevelController::instance->level) return;
+      if (ZoomZoneController::instance->isSomethingOpened()) {
+        lastZone = ZoomZoneController::instance->GetOpenedZoomZoneId();
+        return;
+      }
+      if (!lastZone) return;
+      const std::string view = lastZone->empty() ? "as the level opens" : "after " + *lastZone + " closes";
+      lastZone.reset();
+      ++views;
+      for (const std::string& fault : CoveredThings()) {
+        ADD_FAILURE() << GetParam() << " at " << size.width << "x" << size.height << ", " << view << ": " << fault;
+      }
+    };
+    game.RunFile(WalkthroughOf(GetParam()));
+    EXPECT_GT(views, 0) << "the walkthrough of " << GetParam() << " never pressed in the room";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ClearOfTheInterfaceTest, testing::ValuesIn(LevelNames()), TestNameOfLevel);
+
+}  // namespace
