@@ -156,29 +156,6 @@ TEST_F(HintTest, TheViewKeepsStillWhileAPressHoldsTheHintBack) {
   EXPECT_NE(Camera::Main()->object->Position(), view);
 }
 
-// The tutorial's own hint follows every step. While its thing shows, the view stays where the player left it; a hint
-// that the player asks for still takes the view there, and so does one whose thing the player has panned away from.
-TEST_F(HintTest, AHintThatComesUnaskedLeavesTheViewWhileItsThingShows) {
-  game.options.width = 1024;
-  game.options.height = 768;
-  Enter("3.2", 1, 1);
-  const auto view = [] { return std::pair(Camera::Main()->object->Position(), Camera::Main()->size); };
-  const auto opening = view();
-  Play("tap Sack \n until shown Cog \n tap Cog \n wait 4");
-  EXPECT_EQ(view(), opening) << "the hint for the station moved the view after the pickup";
-
-  Play("press 5,3 \n move -3,3 0.4 \n wait 0.1 \n release \n wait 1");
-  const auto panned = view();
-  ASSERT_NE(panned, opening);
-  Play("wait 4");
-  EXPECT_NE(view(), panned) << "the hint left the station out of view";
-
-  Play("quit \n level 3.2");
-  TakeHint();
-  Play("wait 2");
-  EXPECT_NE(view(), opening) << "the hint asked for did not take the view to the sack";
-}
-
 TEST_F(HintTest, AHandStoppedInMidGlideStaysAway) {
   Enter("1.1", 0, 0);
   HintHandController& hand = *HintHandController::instance;

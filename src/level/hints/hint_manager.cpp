@@ -2,7 +2,6 @@
 
 #include "economy/wallet/economy_manager.h"
 #include "engine/assets/describe.h"
-#include "engine/core/camera.h"
 #include "level/hints/help_dialog.h"
 #include "level/hints/hint_hand_controller.h"
 #include "level/hints/quillon_help_controller.h"
@@ -25,13 +24,6 @@ REGISTER_CLASS(HintManager, Component);
 namespace {
 
 constexpr const char* kFinishReaction = "Finish level";
-/// The part of the screen, in shares of it, that is clear of the buttons on the left and of the bar on the right.
-constexpr Rect kClearView{0.12f, 0.05f, 0.73f, 0.9f};
-
-bool IsInClearView(Vec3 worldPoint) {
-  const Ref<Camera> camera = Camera::Main();
-  return camera && kClearView.Contains(Vec2(camera->WorldToViewport(worldPoint)));
-}
 
 void Fire(const std::string& reactionId, CompletionType type) {
   ReactionController::instance->InvokeReaction(reactionId, type);
@@ -124,11 +116,6 @@ std::optional<HintManager::Step> HintManager::NextCondition() const {
 }
 
 void HintManager::FindNextCondition(bool checkForNewGroup, bool tutorialActive) {
-  isHintAskedFor = checkForNewGroup;
-  Search(checkForNewGroup, tutorialActive);
-}
-
-void HintManager::Search(bool checkForNewGroup, bool tutorialActive) {
   Log::Info("FindNextCondition {}  {}", Capital(checkForNewGroup), Capital(tutorialActive));
   isHintForTutorialActive = tutorialActive;
   const std::optional<Step> next = NextCondition();
@@ -202,7 +189,6 @@ void HintManager::CheckIfVisible(const std::vector<std::string>& interactableNam
     name = ZoomZoneController::instance->GetParentName(zoomZone);
   }
   if (const auto target = hand.FindInteractablePosition(name, true)) {
-    if (!isHintAskedFor && (target->isAssetBar || IsInClearView(target->position))) return;
     CameraMoveController::instance->MoveCameraToPosition(target->position,
                                                          !forceDontZoom && hand.isZoomable(name, isDrag));
   }

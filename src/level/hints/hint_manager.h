@@ -32,13 +32,10 @@ class HintManager : public Component {
   /// Shows the next open condition. One of another group is shown only with `checkForNewGroup`, which pays for it, or
   /// in the tutorial, which is free.
   void FindNextCondition(bool checkForNewGroup, bool tutorialActive);
-  /// The same search again, for a hint that was held back: asked for or not, as it was.
-  void FindNextConditionFromBlockedHint() { Search(false, isHintForTutorialActive); }
+  void FindNextConditionFromBlockedHint() { FindNextCondition(false, isHintForTutorialActive); }
   void TasksChanged(bool tutorial) { FindNextCondition(false, tutorial); }
   void RepeatHint(bool tutorial);
-  /// Glides the camera to the zone's spot or, with no zone given, to the last of the names. A hint that came unasked
-  /// leaves the view alone while that already shows clear of the bar and the buttons, so that nothing the player is
-  /// aiming at slides away.
+  /// Glides the camera to the zone's spot or, with no zone given, to the last of the names.
   void CheckIfVisible(const std::vector<std::string>& interactableNames, const std::string& zoomZone, bool isDrag,
                       bool forceDontZoom);
 
@@ -65,7 +62,6 @@ class HintManager : public Component {
   std::vector<Step> OpenTasks() const;
   std::vector<Step> OpenConditions() const;
   std::optional<Step> NextCondition() const;
-  void Search(bool checkForNewGroup, bool tutorialActive);
   /// False when the hand has no gesture for it.
   bool Show(const Step& step, bool evenBehindMenu);
   void ShowHintForZoomZone(const std::string& zoomZone);
@@ -79,8 +75,6 @@ class HintManager : public Component {
   bool hintEnabled = true;
   /// Whether the last search was the tutorial's.
   bool isHintForTutorialActive = false;
-  /// The player asked for the hint being shown, by the hint button.
-  bool isHintAskedFor = false;
   /// One entry for each hold.
   std::vector<HintBlockReason> blockReasons;
 };
