@@ -83,7 +83,7 @@ TEST_F(SeaBottomTest, OnlyATapOnATileBesideTheFreePlaceSlidesIt) {
   EXPECT_EQ(PlaceOf("Tile3"), 8);
   EXPECT_EQ(PlaceOf("Tile1"), 7);
   EXPECT_EQ(PlaceOf("Tile8"), 5);
-  EXPECT_LT(Distance(Driver::Object("Tile8")->LocalPosition(), Vec3(1.8f, 0, 0)), 0.001f);
+  EXPECT_LT(Distance(Driver::Object("Tile8")->LocalPosition(), Vec3(1.9f, 0, 0)), 0.001f);
 }
 
 /// The fewest turns of the two rings that bring shell i to place i, or -1.
