@@ -47,13 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, ShutterHintTest,
                                          HintCase{"11", {"1a", "1b"}}, HintCase{"2", {"2a"}}));
 
 TEST_F(WinterTreeTest, TheBoardsFirstSparkleOverTheIceAndOnlyTheSecondShutterOpensTheWindow) {
-  Play("level 13.3 \n tap Crowbar \n drag Bar/Crowbar RightShutter+0.85,0");
-  Play(
-      "until reaction \"Boards first\" \n wait 1 \n expect not reaction \"Ice first\" \n expect not reaction \"Window "
-      "open\"");
-  Play(
-      "tap Cover \n until shown Torch \n tap Torch \n drag Bar/Torch LeftShutter+-0.85,0 \n until reaction \"Window "
-      "open\"");
+  Play("level 13.3 \n tap Crowbar \n drag Bar/Crowbar RightShutter+0.85,0 \n until reaction \"Boards first\"");
+  Play("wait 1 \n expect not reaction \"Ice first\" \n expect not reaction \"Window open\"");
+  Play("tap Cover \n until shown Torch \n tap Torch \n drag Bar/Torch LeftShutter+-0.85,0");
+  Play("until reaction \"Window open\"");
 }
 
 struct TaskCase {
@@ -80,15 +77,18 @@ INSTANTIATE_TEST_SUITE_P(Orders, CaseHelperTest,
                                          TaskCase{{{2, true}, {2, true}}, {}}));
 
 TEST_F(WinterTreeTest, TheCaseOpensOnlyWhenItsClaspAndItsStrapAreBothUndone) {
-  Play(
-      "level 13.5 \n tap Torch \n drag Bar/Torch Clasp \n until not shown Clasp \n wait 1 \n expect not shown "
-      "OpenCase");
+  Play("level 13.5 \n tap Torch \n drag Bar/Torch Clasp \n until not shown Clasp");
+  Play("wait 1 \n expect not shown OpenCase");
   Play("tap Cover \n until shown Shears \n tap Shears \n drag Bar/Shears Belt+-0.63,0 \n until shown OpenCase");
 }
 
 /// The picklock of 13.5, which seed 1 deals 0 4 3 1 2 5.
 class PicklockTest : public WinterTreeTest {
- public:
+ protected:
+  void SetUp() override {
+    Open("13.5", "Picklock");
+    WatchReactions();
+  }
   static Vec3 At(int part) { return Driver::Object(fmt::format("Part{}", part))->LocalPosition(); }
   /// The place in the row that the part lies on.
   static int SlotOf(int part) { return static_cast<int>(std::lround((At(part).x + 3.175f) / 1.27f)); }
@@ -97,30 +97,24 @@ class PicklockTest : public WinterTreeTest {
     for (int part = 0; part < 6; ++part) row.at(SlotOf(part)) = part;
     return row;
   }
-
- protected:
-  void SetUp() override {
-    Open("13.5", "Picklock");
-    WatchReactions();
-  }
   int Clicks() const { return static_cast<int>(std::ranges::count(fired, "puzzlePieceClicked")); }
 };
 
 // Each seed deals the six parts onto the six places of the row, and taps that change two parts over put any deal right.
-// A deal that is already right is finished by the release of a drag.
-TEST_F(WinterTreeTest, EveryDealIsARowThatTapsPutRight) {
+// A deal that is already right is finished by the release of a drag. Whole, the picklock rises out of its case.
+TEST_F(PicklockTest, EveryDealIsARowThatTapsPutRight) {
   constexpr int kSeeds = 200;
   for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     game.options.seed = seed;
     Open("13.5", "Picklock");
-    std::vector<int> row = PicklockTest::Row();
+    std::vector<int> row = Row();
     std::vector<int> sorted = row;
     std::ranges::sort(sorted);
     ASSERT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "two parts share a place";
     for (int part = 0; part < 6; ++part) {
-      EXPECT_NEAR(PicklockTest::At(part).x, 1.27f * PicklockTest::SlotOf(part) - 3.175f, 1e-4f) << part;
-      EXPECT_FLOAT_EQ(PicklockTest::At(part).y, 0) << part;
+      EXPECT_NEAR(At(part).x, 1.27f * SlotOf(part) - 3.175f, 1e-4f) << part;
+      EXPECT_FLOAT_EQ(At(part).y, 0) << part;
     }
     if (row == sorted) Play("drag Part0 Part0+0.2,0");
     for (int place = 0; place < 6; ++place) {
@@ -128,7 +122,8 @@ TEST_F(WinterTreeTest, EveryDealIsARowThatTapsPutRight) {
       Play(fmt::format("tap Part{} Part{}", row[place], place));
       std::swap(row[place], row[std::ranges::find(row, place) - row.begin()]);
     }
-    Play("wait 0.5 \n expect not shown PicklockGame");
+    Play("wait 1.2 \n expect not shown PicklockGame");
+    EXPECT_FLOAT_EQ(Driver::Object("Holder")->LocalPosition().y, 1.68f);
   }
 }
 
