@@ -145,25 +145,37 @@ TEST_F(CrystalMineTest, APressSoonAfterAMoveIsRefusedAndPutsTheNextOneOff) {
 bool LiesOn(const std::string& piece, const std::string& place) {
   return Distance(Driver::Object(piece)->Position(), Driver::Object(place)->Position()) < 0.05f;
 }
+/// The name of the piece, of those named `kind` and a number, that lies on the place.
+std::string PieceOn(const std::string& kind, int count, const std::string& place) {
+  for (int i = 0; i < count; ++i) {
+    if (LiesOn(kind + std::to_string(i), place)) return kind + std::to_string(i);
+  }
+  ADD_FAILURE() << "nothing lies on " << place;
+  return {};
+}
 
 TEST_F(CrystalMineTest, TheBridgeTakesNoTouchUntilTheRopeHoldsIt) {
   Open("11.4", "Bridge");
-  const Lie plank = LieOf("Plank4");
-  Play("drag Plank4 Place2 \n tap Plank1 \n wait 1 \n expect not reaction moveTile1 \n expect not reaction rotateTile");
-  EXPECT_EQ(LieOf("Plank4"), plank);
-  EXPECT_TRUE(LiesOn("Plank1", "Place1"));
+  const std::string first = PieceOn("Plank", 9, "Place0"), second = PieceOn("Plank", 9, "Place1");
+  const Lie tapped = LieOf(second);
+  Play("drag " + first + " Place2 \n tap " + second +
+       " \n wait 1 \n expect not reaction moveTile1 \n expect not reaction rotateTile");
+  EXPECT_TRUE(LiesOn(first, "Place0"));
+  EXPECT_EQ(LieOf(second), tapped);
 }
 
 TEST_F(CrystalMineTest, APlankDraggedAlongTheBridgeTradesWithEachThatItPasses) {
   Play("level 11.4 \n tap Cover \n until shown Rope \n tap Rope \n drag Bar/Rope Stake \n tap Bridge \n ready");
-  // As dealt: planks 4, 1 and 6 on the first three places.
-  Play("drag Plank4 Place2 \n expect reaction moveTile1 \n expect reaction moveTile2 \n wait 0.5");
-  EXPECT_TRUE(LiesOn("Plank1", "Place0"));
-  EXPECT_TRUE(LiesOn("Plank6", "Place1"));
-  EXPECT_TRUE(LiesOn("Plank4", "Place2"));
+  const std::string first = PieceOn("Plank", 9, "Place0"), second = PieceOn("Plank", 9, "Place1"),
+                    third = PieceOn("Plank", 9, "Place2");
+  Play("drag " + first + " Place2 \n expect reaction moveTile1 \n expect reaction moveTile2 \n wait 0.5");
+  EXPECT_TRUE(LiesOn(second, "Place0"));
+  EXPECT_TRUE(LiesOn(third, "Place1"));
+  EXPECT_TRUE(LiesOn(first, "Place2"));
   // Let go far from any other place, it glides back onto its own, with the other of the two sounds.
-  Play("drag Plank4 Plank4+0,2.5 \n expect reaction moveTile2 \n expect not reaction moveTile1 \n wait 0.5");
-  EXPECT_TRUE(LiesOn("Plank4", "Place2"));
+  Play("drag " + first + " " + first +
+       "+0,2.5 \n expect reaction moveTile2 \n expect not reaction moveTile1 \n wait 0.5");
+  EXPECT_TRUE(LiesOn(first, "Place2"));
 }
 
 TEST_F(CrystalMineTest, APlankFitsAPlaceByTheSignThatShows) {
@@ -227,23 +239,25 @@ TEST_F(CrystalMineTest, EveryDealOfTheBridgeCanBeLaid) {
 
 TEST_F(CrystalMineTest, ATileDraggedHandsBackEachPlaceThatItPassesInX) {
   Open("11.5", "Lion");
-  // As dealt, tile 3 lies on its own place and tile 4 on the one to its left. High above the row, it still passes it.
-  Play("drag Tile3 Slot2+0,3 \n expect reaction miniSound1 \n expect reaction miniSound2 \n wait 0.6");
-  EXPECT_TRUE(LiesOn("Tile3", "Slot2"));
-  EXPECT_TRUE(LiesOn("Tile4", "Slot3"));
+  const std::string moved = PieceOn("Tile", 5, "Slot3"), passed = PieceOn("Tile", 5, "Slot2");
+  // High above the row, it still passes the place to its left.
+  Play("drag " + moved + " Slot2+0,3 \n expect reaction miniSound1 \n expect reaction miniSound2 \n wait 0.6");
+  EXPECT_TRUE(LiesOn(moved, "Slot2"));
+  EXPECT_TRUE(LiesOn(passed, "Slot3"));
   // A drag that takes no tile still clicks.
   Play("drag Sample Sample+-1,0 \n expect reaction miniSound2 \n expect not reaction miniSound1");
 }
 
 TEST_F(CrystalMineTest, TwoTapsTradeTwoTilesAndATapOnTheChosenOneLetsItGo) {
   Open("11.5", "Lion");
-  Play(
-      "tap Tile0 \n expect reaction miniSound2 \n expect shown Chosen0 \n tap Tile0 \n expect not shown Chosen0 \n "
-      "wait 0.6");
-  EXPECT_TRUE(LiesOn("Tile0", "Slot1"));
-  Play("tap Tile0 Tile3 \n expect not shown Chosen0 \n wait 0.6");
-  EXPECT_TRUE(LiesOn("Tile0", "Slot3"));
-  EXPECT_TRUE(LiesOn("Tile3", "Slot1"));
+  const std::string first = PieceOn("Tile", 5, "Slot1"), second = PieceOn("Tile", 5, "Slot3");
+  const std::string mark = "Chosen" + first.substr(4);
+  Play("tap " + first + " \n expect reaction miniSound2 \n expect shown " + mark + " \n tap " + first +
+       " \n expect not shown " + mark + " \n wait 0.6");
+  EXPECT_TRUE(LiesOn(first, "Slot1"));
+  Play("tap " + first + " " + second + " \n expect not shown " + mark + " \n wait 0.6");
+  EXPECT_TRUE(LiesOn(first, "Slot3"));
+  EXPECT_TRUE(LiesOn(second, "Slot1"));
 }
 
 TEST_F(CrystalMineTest, TheWaterRunsAsFarAsTheGuttersLieUnbrokenFromTheSpring) {

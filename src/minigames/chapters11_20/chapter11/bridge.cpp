@@ -3,6 +3,7 @@
 #include "engine/assets/describe.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
+#include "minigames/framework/mechanics/deal.h"
 #include "minigames/framework/mechanics/moves.h"
 #include "minigames/framework/mechanics/pass_over.h"
 #include "minigames/framework/mechanics/puzzle.h"
@@ -98,13 +99,11 @@ void PlanksPuzzleController11_4::Validate() {
 
 void PlanksPuzzleController11_4::OnStart() {
   ReportStarted("bridge_11_4");
-  std::vector<int> places(positions.size());
-  std::iota(places.begin(), places.end(), 0);
-  for (const Ref<PlankPart11_4> tile : tiles) {
-    const int idx = Rng().Range(0, static_cast<int>(places.size()));
-    tile->object->SetPosition(positions[places[idx]]->Position());
-    tile->currentPosition = places[idx];
-    places.erase(places.begin() + idx);
+  // The faces stay as they were laid.
+  const std::vector<int> deal = Deal(static_cast<int>(positions.size()), Rng());
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    tiles[i]->object->SetPosition(positions[deal[i]]->Position());
+    tiles[i]->currentPosition = deal[i];
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/describe.h"
 #include "engine/physics/collider.h"
+#include "minigames/framework/mechanics/deal.h"
 #include "minigames/framework/mechanics/pass_over.h"
 #include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/framework/mechanics/slot_board.h"
@@ -54,13 +55,10 @@ void TilesMiniGameController11_5::Validate() {
 
 void TilesMiniGameController11_5::OnStart() {
   ReportStarted("lion_11_5");
-  std::vector<int> places(positions.size());
-  std::iota(places.begin(), places.end(), 0);
-  for (const Ref<TileBlock11_5> tile : tiles) {
-    const int idx = Rng().Range(0, static_cast<int>(places.size()));
-    tile->object->SetPosition(positions[places[idx]]->Position());
-    tile->currentPosition = places[idx];
-    places.erase(places.begin() + idx);
+  const std::vector<int> deal = Deal(static_cast<int>(positions.size()), Rng());
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    tiles[i]->object->SetPosition(positions[deal[i]]->Position());
+    tiles[i]->currentPosition = deal[i];
   }
 }
 

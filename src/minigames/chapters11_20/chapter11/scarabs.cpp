@@ -64,13 +64,10 @@ void BugsMiniGame11_3::Validate() {
 void BugsMiniGame11_3::OnStart() {
   ReportStarted("scarabs_11_3");
   blockingBugs.clear();
-  std::vector<int> places(startingPositions.size());
-  std::iota(places.begin(), places.end(), 0);
-  for (const Ref<BugsPart11_3> piece : allBlocks) {
-    const int idx = Rng().Range(0, static_cast<int>(places.size()));
-    piece->object->SetPosition(startingPositions[places[idx]]->Position());
-    piece->object->SetLocalAngle(AngleOfPlace(places[idx]));
-    places.erase(places.begin() + idx);
+  const std::vector<int> deal = Deal(static_cast<int>(startingPositions.size()), Rng());
+  for (size_t i = 0; i < allBlocks.size(); ++i) {
+    allBlocks[i]->object->SetPosition(startingPositions[deal[i]]->Position());
+    allBlocks[i]->object->SetLocalAngle(AngleOfPlace(deal[i]));
   }
 }
 
