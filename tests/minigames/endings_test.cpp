@@ -80,6 +80,7 @@ const Ending kEndings[] = {
     {"12.3", "Blocks", kReportFirst, kPlainSkip},
     {"12.4", "Scale", kReportFirst, kPlainSkip},
     {"12.4", "Flags", {"finish"}, {}},
+    {"12.5", "Diamonds", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
