@@ -83,6 +83,7 @@ const Ending kEndings[] = {
     {"12.3", "Blocks", kReportFirst, kPlainSkip},
     {"12.4", "Scale", kReportFirst, kPlainSkip},
     {"12.4", "Flags", {"finish"}, {}},
+    {"12.5", "Diamonds", kReportFirst, kPlainSkip},
     {"13.5", "Picklock", kReportFirst, kPlainSkip},
     {"14.1", "Helmet", {"finish"}, {"finish"}},
     {"14.2", "Safe", {"finish"}, {"finish"}},

@@ -1,5 +1,7 @@
 // The rules of the town market's puzzles that their walkthroughs do not show.
+#include "level/zones/zoom_zone_controller.h"
 #include "minigames/chapters11_20/chapter12/apples.h"
+#include "minigames/chapters11_20/chapter12/diamonds.h"
 #include "minigames/chapters11_20/chapter12/flags.h"
 #include "minigames/chapters11_20/chapter12/scale.h"
 #include "minigames/chapters11_20/chapter12/tetris.h"
@@ -163,6 +165,63 @@ TEST_F(TownMarketTest, TheFlagsFollowTheHandleAlongItsSlotAndGreetOnlyWhenLetGoU
   EXPECT_EQ(handle->CurrentIndex(), 99);
   EXPECT_NEAR(flags->LocalAngle(), 80, 1e-3);
   Play("expect not shown FlagsGame");
+}
+
+class DiamondsTest : public TownMarketTest {
+ protected:
+  void SetUp() override {
+    TownMarketTest::SetUp();
+    Open("12.5", "Diamonds");
+  }
+  static Ref<DiamondTable_12_5> Table(const std::string& colour) { return The<DiamondTable_12_5>("Table" + colour); }
+  static const std::vector<Ref<DiamondTable_12_5>>& Slots() {
+    return The<DiamondTablesController_12_5>("DiamondsGame")->Slots();
+  }
+};
+
+TEST_F(DiamondsTest, OnlyTheMiddleTableTakesGemsOfItsColourAndAGemTwiceClearsTheChain) {
+  Play("tap RedStray0 GreenL0 \n expect not reaction GemPress");
+  Play("tap RedL0 \n expect reaction GemPress \n expect not reaction GemLink");
+  // On the same half, two rows apart is too far; across the halves any length will do.
+  Play("tap RedL2 \n expect not reaction GemPress \n tap RedR2 \n expect reaction GemLink");
+  EXPECT_EQ(Table("Red")->patternList.size(), 2u);
+  Play("tap RedR1 RedR2 \n wait 0.1");
+  EXPECT_THAT(Table("Red")->patternList, testing::IsEmpty());
+  EXPECT_EQ(Table("Red")->lineHolder->ChildCount(), 0);
+  Play("expect field RedL0 Sprite.enabled false \n expect field RedR1 Sprite.enabled false");
+}
+
+TEST_F(DiamondsTest, EachPlaceOfAChainMayMatchForwardsOrMirrored) {
+  Play("tap RedR2 RedL2 RedR1 RedL0");
+  EXPECT_TRUE(Table("Red")->isFinished());
+  Play("tap RedL0 \n expect not reaction GemPress \n tap ToLeft");
+  // The green chain is R0, L0, L1, R2: its two middle gems in each other's places still solve it.
+  Play("tap GreenR0 GreenL1 GreenL0 GreenR2 \n expect shown DiamondsGame");
+  EXPECT_TRUE(Table("Green")->isFinished());
+  EXPECT_FALSE(Table("Blue")->isFinished());
+}
+
+TEST_F(DiamondsTest, ASwitchBringsTheSideTableToTheMiddleOnTopAndRefusesAnotherTillItEnds) {
+  ZoomZoneController& zones = *ZoomZoneController::instance;
+  Play("tap ToLeft");
+  EXPECT_TRUE(zones.blockClosingZoomZone);
+  TapNow("ToRight");
+  Play("wait 1");
+  EXPECT_EQ(Slots()[0], Table("Red"));
+  EXPECT_EQ(Slots()[1], Table("Green"));
+  EXPECT_EQ(Slots()[2], Table("Blue"));
+  EXPECT_EQ(Table("Green")->GetSpriteOrder(), 7);
+  EXPECT_FALSE(zones.blockClosingZoomZone);
+}
+
+TEST_F(DiamondsTest, AFinishInMidSwitchLeavesTheZoneFreeToClose) {
+  Play("tap ToRight");
+  ASSERT_TRUE(ZoomZoneController::instance->blockClosingZoomZone);
+  Skip();
+  Play("wait 0.5");
+  EXPECT_FALSE(ZoomZoneController::instance->blockClosingZoomZone);
+  EXPECT_THAT(puzzle->blockingBugs, testing::Not(testing::Contains("ChangeTables")));
+  Play("wait 2 \n expect not shown DiamondsGame \n expect not shown Closeup");
 }
 
 }  // namespace

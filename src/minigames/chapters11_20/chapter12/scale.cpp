@@ -2,7 +2,6 @@
 
 #include "engine/assets/describe.h"
 #include "engine/render/sprite.h"
-#include "minigames/framework/mechanics/finger.h"
 #include "minigames/framework/mechanics/moves.h"
 #include "minigames/framework/mechanics/puzzle.h"
 
@@ -185,7 +184,8 @@ void Vaga_12_4::Pressed(Vec3 position, RayHit hit) {
   if (!tempTeg) return;
   BlockAnimation("press");
   tempTeg->StopGlide();
-  tempStartPosition = tempTeg->object->Position();
+  drag.Begin(tempTeg->object, position);
+  tempStartPosition = drag.Origin();
   tempTeg->SetOrder(kHeldOrder);
   Puzzle::React("TegPress");
 }
@@ -198,9 +198,8 @@ void Vaga_12_4::Holding(Vec3 position) {
     return DropSelected();
   }
   if (!tempTeg) return;
-  const Vec3 travel = Puzzle::ToWorld(position) - Puzzle::ToWorld(dragStartPosition);
-  clampedPostion = kBox.Limit(tempStartPosition + Vec3(travel.x, travel.y, 0), object->Parent()->Position());
-  tempTeg->object->SetPosition(clampedPostion);
+  drag.Follow(position, kBox, object->Parent()->Position());
+  clampedPostion = tempTeg->object->Position();
 
   const Vec3 dragged = tempTeg->object->Position();
   for (const auto& teg : tegovi) {

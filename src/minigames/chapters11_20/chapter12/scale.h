@@ -3,6 +3,7 @@
 // same.
 #pragma once
 
+#include "minigames/framework/mechanics/finger.h"
 #include "minigames/framework/mini_game_input_controller.h"
 
 class Vaga_12_4;
@@ -68,6 +69,7 @@ class Vaga_12_4 final : public MiniGameInputController {
   Vec3 tempStartPosition{0};
   Vec3 dragStartPosition{0};
   Vec3 clampedPostion{0};
+  FingerDrag drag;
   Ref<SceneObject> balanceObj;
   std::vector<Ref<SceneObject>> balanceTas;
   Ref<SceneObject> kazaljka;
