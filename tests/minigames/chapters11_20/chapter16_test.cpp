@@ -33,4 +33,32 @@ TEST_F(GraveyardTest, ATurnFollowsTheFingerRoundTheCentreNotItsDistance) {
   EXPECT_NEAR(Driver::Object("Inner")->Angle(), 250, 0.001);
 }
 
+TEST_F(GraveyardTest, APostGoesRoundItsHeightsByClicksAlone) {
+  Open("16.3", "Jars");
+  // Post2 starts at the highest of its heights; a drag is no click.
+  Play("drag Post2 Post2+0,-1 \n wait 0.5");
+  EXPECT_NEAR(Driver::Object("Post2")->LocalPosition().y, 2.2, 0.001);
+  Play("tap Post2 \n expect reaction StubMove \n wait 0.8");
+  EXPECT_NEAR(Driver::Object("Post2")->LocalPosition().y, -1.1, 0.001);
+  // Two quick taps: the second sends it on from wherever it is.
+  TapNow("Post2");
+  Play("wait 0.05");
+  TapNow("Post2");
+  Play("wait 0.8");
+  EXPECT_NEAR(Driver::Object("Post2")->LocalPosition().y, 1.1, 0.001);
+  EXPECT_TRUE(game.Holds("shown JarsGame"));
+}
+
+TEST_F(GraveyardTest, SkippedThePostsGlideHomeAndTheSecondSinksASecondLater) {
+  Open("16.3", "Jars");
+  Skip();
+  Play("wait 0.9");
+  for (const auto& [post, height] : {std::pair{"Post0", 1.1f}, {"Post1", 2.2f}, {"Post2", 0.0f}, {"Post3", -1.1f}}) {
+    EXPECT_NEAR(Driver::Object(post)->LocalPosition().y, height, 0.001) << post;
+  }
+  Play("wait 1");
+  EXPECT_NEAR(Driver::Object("Post1")->LocalPosition().y, -1.45, 0.001);
+  EXPECT_FALSE(game.Holds("shown JarsGame"));
+}
+
 }  // namespace
