@@ -81,6 +81,8 @@ const Ending kEndings[] = {
     {"15.4", "Bolts", kReportFirst, kPlainSkip},
     {"16.2", "Labyrinth", kReportFirst, kPlainSkip},
     {"16.3", "Jars", kReportFirst, kPlainSkip},
+    {"16.4", "Stencil", kFinishFirst, kPlainSkip},
+    {"16.4", "Crows", kFinishFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

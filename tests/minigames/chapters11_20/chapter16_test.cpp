@@ -5,10 +5,20 @@ namespace {
 
 class GraveyardTest : public PuzzleEndingTest {
  protected:
+  /// From now on, every reaction fired, in order.
+  void WatchReactions() {
+    Trace::Watch([this](std::string_view kind, std::string_view line) {
+      if (kind == "reaction") reactions.emplace_back(line);
+    });
+  }
+  Steps TakeReactions() { return std::exchange(reactions, {}); }
+
   static void SetAngles(float outer, float inner) {
     Driver::Object("Outer")->SetAngle(outer);
     Driver::Object("Inner")->SetAngle(inner);
   }
+
+  Steps reactions;
 };
 
 TEST_F(GraveyardTest, TheRingsMeetWithinFiveDegreesAcrossNoughtAtTheRelease) {
@@ -59,6 +69,70 @@ TEST_F(GraveyardTest, SkippedThePostsGlideHomeAndTheSecondSinksASecondLater) {
   Play("wait 1");
   EXPECT_NEAR(Driver::Object("Post1")->LocalPosition().y, -1.45, 0.001);
   EXPECT_FALSE(game.Holds("shown JarsGame"));
+}
+
+TEST_F(GraveyardTest, AWrongCrowCawsAllFourAndTheTryStartsOverWithoutIt) {
+  Open("16.4", "Crows");
+  WatchReactions();
+  Play("tap Crow2 Crow2");
+  EXPECT_EQ(TakeReactions(), (Steps{"Vrana2", "Vrana2", "Vrana1", "Vrana2", "Vrana3", "Vrana4"}));
+  // Had the wrong 2 begun a new try, these would end it.
+  Play("tap Crow4 Crow1 Crow1 Crow2 Crow3 Crow1 Crow4");
+  EXPECT_TRUE(game.Holds("shown CrowsGame"));
+  Play("tap Crow2 Crow4 Crow1 Crow1 Crow2 Crow3 Crow1 Crow4");
+  EXPECT_FALSE(game.Holds("shown CrowsGame"));
+}
+
+TEST_F(GraveyardTest, TheButtonPlaysTheTuneFromItsStartAndAnyTapStopsIt) {
+  Open("16.4", "Crows");
+  WatchReactions();
+  Play("tap Button \n wait 0.8");
+  EXPECT_EQ(TakeReactions(), (Steps{"Vrana2", "vraneButtonClicked", "Vrana4"}));
+  Play("tap Button \n wait 0.1");
+  EXPECT_EQ(TakeReactions(), (Steps{"Vrana2", "vraneButtonClicked"}));
+  Play("tap Wheel0 \n wait 3");
+  EXPECT_EQ(TakeReactions(), (Steps{"keypadClick"}));
+  Play("tap Button \n wait 7");
+  EXPECT_EQ(TakeReactions(), (Steps{"Vrana2", "vraneButtonClicked", "Vrana4", "Vrana1", "Vrana1", "Vrana2", "Vrana3",
+                                    "Vrana1", "Vrana4"}));
+}
+
+TEST_F(GraveyardTest, TheWheelsGoRoundAndTheirCodeOpensTheGateToo) {
+  Open("16.4", "Crows");
+  const auto tap = [this](const std::string& wheel, int times) {
+    for (int each = 0; each < times; ++each) Play("tap " + wheel);
+  };
+  tap("Wheel0", 10);
+  EXPECT_TRUE(game.Holds("field Wheel0 VraneClick.currentIndex 0"));
+  tap("Wheel0", 7);
+  tap("Wheel1", 2);
+  tap("Wheel2", 8);
+  EXPECT_TRUE(game.Holds("shown CrowsGame"));
+  tap("Wheel2", 1);
+  EXPECT_FALSE(game.Holds("shown CrowsGame"));
+}
+
+TEST_F(GraveyardTest, TheStencilSettlesOnlyInMoonlightAndNearerThanItsReach) {
+  for (const auto& [moonlit, offset, settles] :
+       {std::tuple{false, 0.0f, false}, {true, 0.28f, true}, {true, 0.3f, false}}) {
+    SCOPED_TRACE(offset);
+    game.Quit();
+    Play("level 16.4");
+    if (moonlit) Play("tap Cloud \n wait 1");
+    OpenZone("Stencil");
+    const Ref<SceneObject> sheet = Driver::Object("Sheet");
+    sheet->SetLocalPosition(Driver::Object("Mark")->LocalPosition() + Vec3{offset, offset, 0});
+    Play("tap Sheet \n expect reaction papirRelease");
+    EXPECT_EQ(game.Holds("shown StencilGame"), !settles);
+  }
+}
+
+TEST_F(GraveyardTest, TheStencilIsDraggedWithinSixAcrossAndFiveUpOrDown) {
+  Open("16.4", "Stencil");
+  const Vec3 centre = Driver::Object("StencilGame")->Position();
+  Play("drag Sheet StencilGame+9,5.8");
+  EXPECT_NEAR(Driver::Object("Sheet")->Position().x, centre.x + 6, 0.001);
+  EXPECT_NEAR(Driver::Object("Sheet")->Position().y, centre.y + 5, 0.001);
 }
 
 }  // namespace
