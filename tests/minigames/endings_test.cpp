@@ -83,6 +83,7 @@ const Ending kEndings[] = {
     {"16.3", "Jars", kReportFirst, kPlainSkip},
     {"16.4", "Stencil", kFinishFirst, kPlainSkip},
     {"16.4", "Crows", kFinishFirst, kPlainSkip},
+    {"16.5", "Keys", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

@@ -18,6 +18,18 @@ class GraveyardTest : public PuzzleEndingTest {
     Driver::Object("Inner")->SetAngle(inner);
   }
 
+  /// Sets the bits' angles, and releases one of them so that its key tests them all.
+  void TurnBits(const std::vector<std::pair<std::string, float>>& angles) {
+    for (const auto& [bit, angle] : angles) Driver::Object(bit)->SetLocalAngle(angle);
+    Play("tap " + angles.front().first);
+  }
+  bool OnPlace(const std::string& bit) { return game.Holds("field " + bit + " KljucRotate_16_5.onPlace true"); }
+  /// Into the lock's second stage, where the bronze key comes.
+  void PassFirstStage() {
+    TurnBits({{"Bit0", 90}, {"Bit1", 210}, {"Bit2", 330}});
+    Play("tap Button \n until shown KeyB \n wait 0.5");
+  }
+
   Steps reactions;
 };
 
@@ -133,6 +145,66 @@ TEST_F(GraveyardTest, TheStencilIsDraggedWithinSixAcrossAndFiveUpOrDown) {
   Play("drag Sheet StencilGame+9,5.8");
   EXPECT_NEAR(Driver::Object("Sheet")->Position().x, centre.x + 6, 0.001);
   EXPECT_NEAR(Driver::Object("Sheet")->Position().y, centre.y + 5, 0.001);
+}
+
+TEST_F(GraveyardTest, ABitIsOnItsPlaceWithinSixDegreesAcrossNought) {
+  Open("16.5", "Keys");
+  for (const auto& [angle, on] : {std::pair{95.9f, true}, {96.0f, false}, {84.1f, true}, {270.0f, false}}) {
+    TurnBits({{"Bit1", 0}, {"Bit0", angle}});
+    EXPECT_EQ(OnPlace("Bit0"), on) << angle;
+  }
+  PassFirstStage();
+  // The second stage wants Bit0 at 0.
+  for (const auto& [angle, on] : {std::pair{358.0f, true}, {5.9f, true}, {354.0f, false}}) {
+    TurnBits({{"Bit0", angle}});
+    EXPECT_EQ(OnPlace("Bit0"), on) << angle;
+  }
+}
+
+TEST_F(GraveyardTest, ABitWithTwoGoodAnglesMayNotStandByItsPair) {
+  Open("16.5", "Keys");
+  PassFirstStage();
+  for (const auto& [bit3, bit4, on3, on4] : {std::tuple{90.0f, 100.0f, false, false},
+                                             {90, 270, true, true},
+                                             {270, 90, true, true},
+                                             {270, 285, false, false}}) {
+    TurnBits({{"Bit3", bit3}, {"Bit4", bit4}});
+    EXPECT_EQ(OnPlace("Bit3"), on3) << bit3 << " " << bit4;
+    EXPECT_EQ(OnPlace("Bit4"), on4) << bit3 << " " << bit4;
+  }
+}
+
+TEST_F(GraveyardTest, AWrongTryTravelsButTurnsNothingOnAndASecondClickOnTheWayIsIgnored) {
+  Open("16.5", "Keys");
+  const Vec3 home = Driver::Object("KeyA")->Position();
+  WatchReactions();
+  TapNow("Button");
+  Play("wait 0.5");
+  TapNow("Button");
+  EXPECT_TRUE(puzzle->isAnimationActive);
+  Play("wait 1.5");
+  EXPECT_EQ(TakeReactions(), (Steps{"keyClick"}));
+  EXPECT_NEAR(Distance(Driver::Object("KeyA")->Position(), home), 0, 0.001);
+  EXPECT_NEAR(Driver::Object("KeyA")->LocalScale().x, 1.25, 0.001);
+  EXPECT_FALSE(puzzle->isAnimationActive);
+  EXPECT_FALSE(game.Holds("shown KeyB"));
+  EXPECT_TRUE(game.Holds("field KeyA KljucRotate_16_5.currentCombination 0"));
+}
+
+TEST_F(GraveyardTest, ARightTryBringsTheSecondKeyAndTheSecondStageEndsIt) {
+  Open("16.5", "Keys");
+  WatchReactions();
+  PassFirstStage();
+  EXPECT_EQ(TakeReactions(), (Steps{"pressKljucRotate", "keyClick", "newKey1", "newKeyActivated", "newKeyFade1"}));
+  EXPECT_TRUE(game.Holds("shown Stage2"));
+  TurnBits({{"Bit0", 0}, {"Bit1", 300}, {"Bit2", 150}});
+  TurnBits({{"Bit3", 270}, {"Bit4", 90}});
+  EXPECT_TRUE(game.Holds("shown KeysGame"));
+  Play("tap Button \n wait 0.1");
+  EXPECT_FALSE(game.Holds("shown KeysGame"));
+  // The keys still go into the lock and come back, in view.
+  Play("wait 0.3");
+  EXPECT_NEAR(Distance(Driver::Object("KeyA")->Position(), Driver::Object("Keyhole")->Position()), 0, 0.001);
 }
 
 }  // namespace
