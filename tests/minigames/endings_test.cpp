@@ -94,6 +94,10 @@ const Ending kEndings[] = {
     {"15.3", "Gate", kReportFirst, kPlainSkip},
     {"15.4", "Bolts", kReportFirst, kPlainSkip},
     {"16.2", "Labyrinth", kReportFirst, kPlainSkip},
+    {"16.3", "Jars", kReportFirst, kPlainSkip},
+    {"16.4", "Stencil", kFinishFirst, kPlainSkip},
+    {"16.4", "Crows", kFinishFirst, kPlainSkip},
+    {"16.5", "Keys", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
