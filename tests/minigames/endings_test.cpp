@@ -80,6 +80,8 @@ const Ending kEndings[] = {
     {"15.3", "Gate", kReportFirst, kPlainSkip},
     {"15.4", "Bolts", kReportFirst, kPlainSkip},
     {"16.2", "Labyrinth", kReportFirst, kPlainSkip},
+    {"17.2", "Ring", kReportFirst, kPlainSkip},
+    {"17.2", "Coffer", {"finish"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
