@@ -82,6 +82,7 @@ const Ending kEndings[] = {
     {"16.2", "Labyrinth", kReportFirst, kPlainSkip},
     {"17.2", "Ring", kReportFirst, kPlainSkip},
     {"17.2", "Coffer", {"finish"}, {}},
+    {"17.3", "Seal", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

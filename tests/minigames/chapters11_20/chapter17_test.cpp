@@ -3,6 +3,7 @@
 #include <queue>
 
 #include "minigames/chapters11_20/chapter17/rune_ring.h"
+#include "minigames/chapters11_20/chapter17/triangles.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -122,6 +123,33 @@ TEST_F(HoardTest, TheStonesCanAllBeLitFromTheStartButNotAtOnePress) {
     visit({s.place, s.tiles, lit}, 1);
   }
   EXPECT_GE(fewest, 2);
+}
+
+TEST_F(HoardTest, ATriangleTakesTheWayItsNewPlacePointsAndOnlyAClickPicksOrTrades) {
+  Open("17.3", "Seal");
+  const auto piece = [](int i) { return Driver::Object("Tri" + std::to_string(i))->Get<TrianglesPiece_18_3>(); };
+  // Tri2 stands upright at the top, Tri0 upside down: traded, each turns over.
+  const Vec3 top = piece(2)->object->Position(), low = piece(0)->object->Position();
+  Play("tap Tri2 Tri0");
+  EXPECT_EQ(piece(0)->object->Position(), top);
+  EXPECT_EQ(piece(2)->object->Position(), low);
+  EXPECT_EQ(piece(0)->object->Angle(), 0);
+  EXPECT_TRUE(piece(2)->flipped);
+  // Two upright ones trade without turning.
+  Play("tap Tri6 Tri8");
+  EXPECT_EQ(piece(6)->object->Angle(), 0);
+  EXPECT_EQ(piece(8)->object->Angle(), 0);
+  EXPECT_EQ(piece(6)->currentPos, 3);
+  // A second tap puts a pick down; a tap beside the picture and a drag keep it; a drag fires nothing.
+  Play("tap Tri5 \n tap Tri5 \n tap Tri4");
+  EXPECT_EQ(piece(4)->object->LocalScale().x, 1.15f);
+  Play("tap 0,-4.6 \n expect reaction TriangleClicked \n drag Tri7 Tri8 \n expect not reaction TriangleClicked");
+  EXPECT_EQ(piece(7)->currentPos, 6);
+  EXPECT_EQ(piece(5)->object->LocalScale().x, 1);
+  Play("tap Tri8");
+  EXPECT_EQ(piece(8)->currentPos, 2);
+  EXPECT_EQ(piece(4)->currentPos, 4);
+  EXPECT_EQ(piece(4)->object->LocalScale().x, 1);
 }
 
 }  // namespace
