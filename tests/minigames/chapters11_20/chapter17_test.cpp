@@ -3,6 +3,7 @@
 #include <queue>
 
 #include "minigames/chapters11_20/chapter17/rune_ring.h"
+#include "minigames/chapters11_20/chapter17/slingshot.h"
 #include "minigames/chapters11_20/chapter17/triangles.h"
 #include "minigames/puzzle_ending_test.h"
 
@@ -150,6 +151,52 @@ TEST_F(HoardTest, ATriangleTakesTheWayItsNewPlacePointsAndOnlyAClickPicksOrTrade
   EXPECT_EQ(piece(8)->currentPos, 2);
   EXPECT_EQ(piece(4)->currentPos, 4);
   EXPECT_EQ(piece(4)->object->LocalScale().x, 1);
+}
+
+class SlingshotTest : public HoardTest {
+ protected:
+  void SetUp() override {
+    HoardTest::SetUp();
+    Play("level 17.4 \n tap Cover \n until shown Pebble \n tap Pebble \n tap Slingshot \n ready");
+    Play("drag Bar/Pebble Pouch \n until shown Aim");
+    sling = Driver::Object("Pracka")->Get<DragonLairPracka_17_4>();
+    aim = Driver::Object("Aim");
+  }
+  Ref<SceneObject> Aim() const { return aim; }
+
+  Ref<DragonLairPracka_17_4> sling;
+  Ref<SceneObject> aim;
+};
+
+TEST_F(SlingshotTest, AMissReloadsAndRefusesShotsUntilThenEvenWhenTheCloseUpClosesMeanwhile) {
+  Aim()->SetLocalPosition({1, 3, 0});
+  Play("tap Pracka \n expect reaction prackaFire \n wait 0.5 \n tap Pracka \n expect not reaction prackaFire");
+  EXPECT_TRUE(sling->IsReloading());
+  Play("wait 1.5");
+  Aim()->SetLocalPosition({1, 3, 0});
+  Play("tap Pracka \n expect reaction prackaFire");
+  // Closed while it reloads and with the stone in flight, it is ready again when it opens, and no stone hangs about.
+  Play("wait 0.25");
+  ASSERT_TRUE(game.Holds("shown Shot"));
+  Play("key back \n wait 1 \n tap Slingshot \n ready");
+  EXPECT_FALSE(game.Holds("shown Shot"));
+  EXPECT_FALSE(sling->IsReloading());
+  Play("tap Pracka \n expect reaction prackaLoad \n expect reaction prackaFire");
+}
+
+TEST_F(SlingshotTest, DisarmedTheAimStandsHiddenAndArmedAgainItGoesOnItsWay) {
+  Play("wait 0.5");
+  sling->Deselected();
+  const Vec3 stopped = Aim()->LocalPosition();
+  Play("wait 0.5");
+  EXPECT_FALSE(game.Holds("shown Aim"));
+  EXPECT_EQ(Aim()->LocalPosition(), stopped);
+  sling->Selected();
+  Play("wait 0.5");
+  EXPECT_TRUE(game.Holds("shown Aim"));
+  EXPECT_NE(Aim()->LocalPosition(), stopped);
+  // Its first target lies left of the band, and the aim heads for it.
+  EXPECT_LT(Aim()->LocalPosition().x, stopped.x);
 }
 
 }  // namespace
