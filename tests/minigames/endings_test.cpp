@@ -98,6 +98,9 @@ const Ending kEndings[] = {
     {"16.4", "Stencil", kFinishFirst, kPlainSkip},
     {"16.4", "Crows", kFinishFirst, kPlainSkip},
     {"16.5", "Keys", kReportFirst, kPlainSkip},
+    {"17.2", "Ring", kReportFirst, kPlainSkip},
+    {"17.2", "Coffer", {"finish"}, {}},
+    {"17.3", "Seal", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
