@@ -118,11 +118,12 @@ TEST_F(GameTest, ADialFollowsTheFingerCountsItsNetTurnAndSnapsOnlyNearAStop) {
   EXPECT_FLOAT_EQ(dial->Angle(), 355);
 
   const auto crank = SceneObject::Create("Crank");
-  Ratchet ratchet(5);
+  Ratchet ratchet;
   ratchet.Begin(crank, Puzzle::ToScreen(Vec3(Direction(90), 0) * 2.0f));
-  EXPECT_NEAR(ratchet.Follow(Puzzle::ToScreen(Vec3(Direction(60), 0) * 2.0f)), 5, 1e-3);
-  EXPECT_EQ(ratchet.Follow(Puzzle::ToScreen(Vec3(Direction(80), 0) * 2.0f)), 0);
-  EXPECT_NEAR(ratchet.Follow(Puzzle::ToScreen(Vec3(Direction(78), 0) * 2.0f)), 2, 1e-3) << "from where it went back to";
+  EXPECT_NEAR(ratchet.Follow(Puzzle::ToScreen(Vec3(Direction(60), 0) * 2.0f), 5), 5, 1e-3);
+  EXPECT_EQ(ratchet.Follow(Puzzle::ToScreen(Vec3(Direction(80), 0) * 2.0f), 5), 0);
+  EXPECT_NEAR(ratchet.Follow(Puzzle::ToScreen(Vec3(Direction(78), 0) * 2.0f), 5), 2, 1e-3)
+      << "from where it went back to";
   EXPECT_NEAR(WrapAngle(crank->Angle()), 353, 1e-3);
 }
 

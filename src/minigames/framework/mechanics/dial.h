@@ -26,17 +26,13 @@ class FingerDial {
 /// it since the last call, at most `maxStep`; the finger going back turns nothing but moves the reference on.
 class Ratchet {
  public:
-  explicit Ratchet(float maxStep = 5) : limit(maxStep) {}
-
   void Begin(Ref<SceneObject> crank, Vec3 screenPosition);
   /// The degrees that it turned, 0 or more.
-  float Follow(Vec3 screenPosition);
+  float Follow(Vec3 screenPosition, float maxStep);
 
   /// The rule: the clockwise way from `before` to `now`, in -180..180 with 180 counted clockwise, cut to `maxStep`
   /// each way. The crank takes it only when it is above 0.
   static float ClockwiseStep(float before, float now, float maxStep);
-
-  float limit;
 
  private:
   Ref<SceneObject> piece;
