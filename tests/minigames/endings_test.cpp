@@ -94,6 +94,7 @@ const Ending kEndings[] = {
     {"15.4", "Bolts", kReportFirst, kPlainSkip},
     {"16.2", "Labyrinth", kReportFirst, kPlainSkip},
     {"20.2", "Mirror", kReportFirst, kPlainSkip},
+    {"20.4", "Octagons", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

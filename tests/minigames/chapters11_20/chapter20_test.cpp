@@ -1,5 +1,12 @@
 // The rules of the giant's kitchen that its walkthroughs do not show.
+#include <deque>
+#include <map>
+#include <set>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
+#include "minigames/chapters11_20/chapter20/lasers.h"
 #include "minigames/chapters11_20/chapter20/mirror.h"
 #include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/puzzle_ending_test.h"
@@ -75,6 +82,132 @@ TEST_F(GiantsKitchenTest, TheTowelStaysInItsBoxOnAnyScreenAndEveryReleaseIsHeard
     EXPECT_FALSE(game.Happened("reaction", "ogledaloMovePress"));
     EXPECT_EQ(towel->LocalPosition(), left);
   }
+}
+
+class OctagonsTest : public GiantsKitchenTest {
+ protected:
+  void SetUp() override {
+    GiantsKitchenTest::SetUp();
+    Open("20.4", "Octagons");
+  }
+  static Vec2 Of(Ref<SceneObject> object) { return object->Position(); }
+};
+
+TEST_F(OctagonsTest, TheBoardTakesNoTapUntilItIsWokenAndThenNoneDuringATurn) {
+  const Vec3 start = At("Emblem0");
+  game.Press(game.Aim("Octagon1"));
+  game.Step();
+  EXPECT_FALSE(game.Holds("shown Octagon1/Pressed"));
+  game.Release();
+  Play("wait 0.3 \n expect not reaction KugliceRotate");
+  EXPECT_EQ(At("Emblem0"), start);
+
+  The<OctagonMinigame_20_4>("OctagonsGame")->SetCompleted();
+  game.Press(game.Aim("Octagon1"));
+  game.Step();
+  EXPECT_TRUE(game.Holds("shown Octagon1/Pressed"));
+  game.Release();
+  game.Step();
+  EXPECT_FALSE(game.Holds("shown Octagon1/Pressed"));
+  // A second tap within the turn's 0.18 s starts nothing more.
+  game.BeginGesture();
+  game.Press(game.Aim("Octagon1"));
+  game.Step();
+  game.Release();
+  game.Step();
+  EXPECT_FALSE(game.Holds("shown Octagon1/Pressed"));
+  Play("wait 0.4");
+  EXPECT_FALSE(game.Happened("reaction", "KugliceRotate"));
+}
+
+TEST_F(OctagonsTest, ATurnPassesTheThreeEmblemsOnAndThreeTurnsBringThemBack) {
+  The<OctagonMinigame_20_4>("OctagonsGame")->SetCompleted();
+  const auto octagon = The<OctagonClick_20_4>("Octagon2");
+  std::vector<Vec3> places;
+  for (const Ref<SceneObject> place : octagon->rotateGroupPos) places.push_back(place->Position());
+  const auto emblemAt = [](Vec3 place) {
+    for (const Ref<Amblem_20_4> emblem : Scene::FindAll<Amblem_20_4>()) {
+      if (Distance2D(emblem->object->Position(), place) < 0.01f) return emblem->object->name;
+    }
+    return std::string();
+  };
+  std::vector<std::string> before;
+  for (const Vec3 place : places) before.push_back(emblemAt(place));
+  Play("tap Octagon2 \n ready");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(emblemAt(places[(i + 1) % 3]), before[i]);
+  // No beam shows on an emblem that moved, unless it now ends on an octagon.
+  for (const std::string& name : before) {
+    for (const Amblem_20_4::Laser& laser : The<Amblem_20_4>(name)->allLasers) {
+      const auto near = Physics::AllInCircle(Of(laser.triggerPoint), 0.3f, LayerMask::All());
+      const bool onOctagon =
+          std::ranges::any_of(near, [](Ref<Collider> hit) { return static_cast<bool>(hit->Get<OctagonClick_20_4>()); });
+      EXPECT_EQ(laser.zrak->IsActive(), onOctagon) << name;
+    }
+  }
+  Play("tap Octagon2 \n ready \n tap Octagon2 \n ready");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(emblemAt(places[i]), before[i]);
+}
+
+/// The board as content lays it out, solved by a search over the turns of its octagons.
+TEST_F(OctagonsTest, TheBoardStartsUnsolvedWithItsBeamsAsTheyLieAndCanBeSolvedByTurns) {
+  std::vector<Vec2> places;
+  const auto placeOf = [&](Vec2 point) {
+    for (int i = 0; i < std::ssize(places); ++i) {
+      if (glm::distance(places[i], point) < 0.01f) return i;
+    }
+    places.push_back(point);
+    return static_cast<int>(places.size()) - 1;
+  };
+  struct Octagon {
+    Vec2 centre;
+    float reach;
+    std::array<int, 3> cycle;
+  };
+  std::vector<Octagon> octagons;
+  for (const Ref<OctagonClick_20_4> octagon : Scene::FindAll<OctagonClick_20_4>()) {
+    Octagon read{Of(octagon->object), octagon->Get<CircleCollider>()->radius, {}};
+    for (int i = 0; i < 3; ++i) read.cycle[i] = placeOf(Of(octagon->rotateGroupPos[i]));
+    octagons.push_back(read);
+  }
+  const auto emblems = Scene::FindAll<Amblem_20_4>();
+  const auto lit = [&](Ref<Amblem_20_4> emblem, int laser, Vec2 at) {
+    const Vec2 end = at + Of(emblem->allLasers[laser].triggerPoint) - Of(emblem->object);
+    return std::ranges::any_of(
+        octagons, [&](const Octagon& o) { return glm::distance(end, o.centre) < o.reach + emblem->range; });
+  };
+  using Board = std::vector<int>;  // the emblem on each place
+  Board start(places.size(), -1);
+  for (int e = 0; e < std::ssize(emblems); ++e) {
+    start[placeOf(Of(emblems[e]->object))] = e;
+    for (int l = 0; l < std::ssize(emblems[e]->allLasers); ++l) {
+      EXPECT_EQ(emblems[e]->allLasers[l].zrak->IsActiveSelf(), lit(emblems[e], l, Of(emblems[e]->object)))
+          << emblems[e]->object->name << " beam " << l;
+    }
+  }
+  ASSERT_EQ(places.size(), emblems.size()) << "every place holds one emblem";
+  const auto solved = [&](const Board& board) {
+    for (int p = 0; p < std::ssize(board); ++p) {
+      for (int l = 0; l < std::ssize(emblems[board[p]]->allLasers); ++l) {
+        if (!lit(emblems[board[p]], l, places[p])) return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_FALSE(solved(start));
+  std::map<Board, int> taps{{start, 0}};
+  std::deque<Board> open{start};
+  int fewest = -1;
+  while (!open.empty() && fewest < 0) {
+    const Board board = open.front();
+    open.pop_front();
+    if (solved(board)) fewest = taps[board];
+    for (const Octagon& octagon : octagons) {
+      Board next = board;
+      for (int i = 0; i < 3; ++i) next[octagon.cycle[(i + 1) % 3]] = board[octagon.cycle[i]];
+      if (taps.emplace(next, taps[board] + 1).second) open.push_back(next);
+    }
+  }
+  EXPECT_GE(fewest, 5) << "a real puzzle takes some taps";
 }
 
 }  // namespace
