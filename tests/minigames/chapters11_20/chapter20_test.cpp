@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
+#include "minigames/chapters11_20/chapter20/clock.h"
 #include "minigames/chapters11_20/chapter20/lasers.h"
 #include "minigames/chapters11_20/chapter20/mirror.h"
 #include "minigames/framework/mechanics/puzzle.h"
@@ -208,6 +209,30 @@ TEST_F(OctagonsTest, TheBoardStartsUnsolvedWithItsBeamsAsTheyLieAndCanBeSolvedBy
     }
   }
   EXPECT_GE(fewest, 5) << "a real puzzle takes some taps";
+}
+
+TEST_F(GiantsKitchenTest, TheClockStepsThroughItsAnglesTheShorterWayAndStartsAgain) {
+  game.Quit();
+  Play("level 20.5");
+  const auto clock = The<KazaljkeAnimation_20_5>("Clock");
+  clock->velikaKazaljkaAngles = {90, 0, 300};
+  clock->malaKazaljkaAngles = {10, 20, 30, 40};
+  const auto big = Driver::Object("Clock/Big");
+  game.BeginGesture();
+  clock->SetKazaljkeActive();
+  Play("wait 0.55");
+  EXPECT_NEAR(big->Angle(), 90, 0.01);
+  EXPECT_NEAR(Driver::Object("Clock/Small")->Angle(), 10, 0.01);
+  // Each step is a turn of 0.5 s and a pause of 0.3 s. From 0 to 300 the hand goes back by 60, not on by 300: half
+  // way it stands at 330.
+  Play("wait 1.3");
+  EXPECT_NEAR(big->Angle(), 330, 6);
+  Play("wait 0.4");
+  EXPECT_NEAR(big->Angle(), 300, 0.01);
+  EXPECT_EQ(clock->currentState, 0);
+  Play("wait 0.7");
+  EXPECT_NEAR(big->Angle(), 90, 0.01);
+  EXPECT_EQ(clock->currentState, 1);
 }
 
 }  // namespace
