@@ -101,6 +101,8 @@ const Ending kEndings[] = {
     {"17.2", "Ring", kReportFirst, kPlainSkip},
     {"17.2", "Coffer", {"finish"}, {}},
     {"17.3", "Seal", kReportFirst, kPlainSkip},
+    {"20.2", "Mirror", kReportFirst, kPlainSkip},
+    {"20.4", "Octagons", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
