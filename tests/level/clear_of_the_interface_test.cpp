@@ -1,6 +1,7 @@
 // What a level still asks the player to touch lies clear of the bar, the buttons and the coin counter: in the view
 // that the level opens with, and in the view that each close-up leaves when it closes. Levels are found by their
-// folders and played by their walkthroughs, so a new level needs no entry.
+// folders and played by their walkthroughs, so a new level needs no entry. Some are also played by their hints alone.
+#include <functional>
 #include <set>
 
 #include "engine/core/camera.h"
@@ -57,10 +58,11 @@ std::vector<std::pair<std::string, Rect>> InterfaceOnScreen() {
 }
 
 /// The names that the open conditions of the steps that can be taken now wait for, and the close-ups that such steps
-/// are taken in.
-std::set<std::string> StillNeeded() {
+/// are taken in. Without `ending`, what follows "Room solved" is left out: the view glides back to the middle for it.
+std::set<std::string> StillNeeded(bool ending) {
   std::set<std::string> names;
   for (const Ref<TaskCollection> collection : SingleLevelController::instance->level->taskCollection) {
+    if (collection && collection->reactionID == "Room solved" && !ending) break;
     if (!collection || !collection->isActive || collection->isFinished) continue;
     for (const SingleTask& task : collection->tasks) {
       if (task.isCompleted) continue;
@@ -80,8 +82,8 @@ bool LiesInTheRoom(const InteractableObject& thing) {
 }
 
 /// Each thing that the level still needs, partly on screen and hidden by the interface beyond an outline.
-std::vector<std::string> CoveredThings() {
-  const std::set<std::string> needed = StillNeeded();
+std::vector<std::string> CoveredThings(bool ending) {
+  const std::set<std::string> needed = StillNeeded(ending);
   const auto interface = InterfaceOnScreen();
   const Camera& camera = *Camera::Main();
   const Rect screen = camera.PixelRect();
@@ -106,9 +108,8 @@ std::vector<std::string> CoveredThings() {
   return covered;
 }
 
-class ClearOfTheInterfaceTest : public testing::TestWithParam<std::string> {};
-
-TEST_P(ClearOfTheInterfaceTest, WhatTheLevelNeedsIsNotUnderTheInterface) {
+/// Plays a level on both screens, and checks every view that the level opens with or that a close-up leaves.
+void CheckViews(const std::string& level, const std::function<void(Driver&)>& play, std::string_view led, bool ending) {
   for (const ScreenShape& size : kScreens) {
     Driver game({.width = size.width, .height = size.height, .touch = size.touch});
     int views = 0;
@@ -124,15 +125,37 @@ TEST_P(ClearOfTheInterfaceTest, WhatTheLevelNeedsIsNotUnderTheInterface) {
       const std::string view = lastZone->empty() ? "as the level opens" : "after " + *lastZone + " closes";
       lastZone.reset();
       ++views;
-      for (const std::string& fault : CoveredThings()) {
-        ADD_FAILURE() << GetParam() << " at " << size.width << "x" << size.height << ", " << view << ": " << fault;
+      for (const std::string& fault : CoveredThings(ending)) {
+        ADD_FAILURE() << level << " " << led << " at " << size.width << "x" << size.height << ", " << view << ": "
+                      << fault;
       }
     };
-    game.RunFile(WalkthroughOf(GetParam()));
-    EXPECT_GT(views, 0) << "the walkthrough of " << GetParam() << " never pressed in the room";
+    play(game);
+    EXPECT_GT(views, 0) << level << " " << led << " never pressed in the room";
   }
 }
 
+class ClearOfTheInterfaceTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ClearOfTheInterfaceTest, WhatTheLevelNeedsIsNotUnderTheInterface) {
+  CheckViews(
+      GetParam(), [&](Driver& game) { game.RunFile(WalkthroughOf(GetParam())); }, "led by its walkthrough", true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ClearOfTheInterfaceTest, testing::ValuesIn(LevelNames()), TestNameOfLevel);
+
+/// The hint hand leads the view elsewhere than a walkthrough does: it glides, and zooms, to each thing that it shows,
+/// and a close-up opened from there leaves the view where the hint took it. On 4:3 these levels once left what they
+/// needed under the bar: their rooms were laid out for a view from the middle, or a hint zoomed past what it drags.
+class ClearOfTheInterfaceByHintsTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ClearOfTheInterfaceByHintsTest, WhatTheHintsLeadToIsNotUnderTheInterface) {
+  CheckViews(
+      GetParam(), [&](Driver& game) { game.Run(fmt::format("level {}\nfollow", GetParam())); }, "led by the hints",
+      false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ClearOfTheInterfaceByHintsTest, testing::Values("4.4", "7.3", "8.1", "10.2"),
+                         TestNameOfLevel);
 
 }  // namespace
