@@ -2,9 +2,9 @@
 
 #include "engine/assets/describe.h"
 #include "level/zones/zoom_zone_controller.h"
-#include "minigames/framework/mechanics/slot_board.h"
 #include "minigames/framework/mechanics/deal.h"
 #include "minigames/framework/mechanics/puzzle.h"
+#include "minigames/framework/mechanics/slot_board.h"
 
 namespace {
 constexpr float kGlideSeconds = 0.4f, kPauseSeconds = 0.35f;

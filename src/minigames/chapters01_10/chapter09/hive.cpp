@@ -1,10 +1,10 @@
 #include "minigames/chapters01_10/chapter09/hive.h"
 
 #include "engine/assets/describe.h"
-#include "minigames/framework/mechanics/slot_board.h"
 #include "minigames/framework/mechanics/deal.h"
 #include "minigames/framework/mechanics/moves.h"
 #include "minigames/framework/mechanics/puzzle.h"
+#include "minigames/framework/mechanics/slot_board.h"
 
 namespace {
 constexpr int kSides = 6;
