@@ -80,6 +80,8 @@ const Ending kEndings[] = {
     {"15.3", "Gate", kReportFirst, kPlainSkip},
     {"15.4", "Bolts", kReportFirst, kPlainSkip},
     {"16.2", "Labyrinth", kReportFirst, kPlainSkip},
+    {"18.1", "PlateLeft", kFinishFirst, kPlainSkip},
+    {"18.1", "PlateRight", kFinishFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
