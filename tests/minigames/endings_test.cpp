@@ -82,6 +82,8 @@ const Ending kEndings[] = {
     {"16.2", "Labyrinth", kReportFirst, kPlainSkip},
     {"18.1", "PlateLeft", kFinishFirst, kPlainSkip},
     {"18.1", "PlateRight", kFinishFirst, kPlainSkip},
+    {"18.2", "StarDial", kReportFirst, kPlainSkip},
+    {"18.2", "Lift", kFinishFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

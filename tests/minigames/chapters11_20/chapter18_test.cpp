@@ -60,4 +60,40 @@ TEST_F(CelestialTempleTest, AGoldPlateAtTheEndOfItsLineFadesAndTakesNoMoreInput)
   Play("until not shown GoldLeft");
 }
 
+TEST_F(CelestialTempleTest, TheDialIsSetWhenTheRingsTurnsFromUprightAddUpToSevenDegrees) {
+  for (const auto& [outer, middle, inner, set] :
+       {std::tuple{3.0f, 358.0f, 2.0f, true}, {3, 356, 2, false}, {0, 0, 7, true}, {350, 0, 0, false}}) {
+    SCOPED_TRACE(middle);
+    Open("18.2", "StarDial");
+    Driver::Object("Outer")->SetAngle(outer);
+    Driver::Object("Middle")->SetAngle(middle);
+    Driver::Object("Inner")->SetAngle(inner);
+    // A release is enough, without a turn; the rings never snap on the way.
+    Play("tap Inner");
+    EXPECT_EQ(Holds("shown StarDialGame"), !set);
+    if (set) {
+      EXPECT_EQ(Driver::Object("Middle")->Angle(), 0);
+    } else {
+      EXPECT_NEAR(Driver::Object("Middle")->Angle(), middle, 0.001);
+    }
+  }
+}
+
+TEST_F(CelestialTempleTest, AWindowLetGoOverNoneGoesBackAndOneDroppedOnAnotherKeepsThePickedOne) {
+  Open("18.2", "Lift");
+  const Vec3 home = Driver::Object("Window5")->Position();
+  Play("drag Window5 Window5+0.9,0");
+  EXPECT_LT(Distance(Driver::Object("Window5")->Position(), home), 0.001);
+  EXPECT_TRUE(Holds("reaction pieceRelease"));
+  // Picked, then another pair traded by a drop: the pick stays, and a tap on the picked one lets it go.
+  Play("tap Window2");
+  const Vec3 zero = Driver::Object("Window0")->Position(), one = Driver::Object("Window1")->Position();
+  Play("drag Window0 Window1");
+  EXPECT_LT(Distance(Driver::Object("Window0")->Position(), one), 0.001);
+  EXPECT_LT(Distance(Driver::Object("Window1")->Position(), zero), 0.001);
+  EXPECT_TRUE(Holds("shown Picked2"));
+  Play("tap Window2");
+  EXPECT_FALSE(Holds("shown Picked2"));
+}
+
 }  // namespace
