@@ -84,6 +84,8 @@ const Ending kEndings[] = {
     {"18.1", "PlateRight", kFinishFirst, kPlainSkip},
     {"18.2", "StarDial", kReportFirst, kPlainSkip},
     {"18.2", "Lift", kFinishFirst, kPlainSkip},
+    {"18.3", "Numbers", kReportFirst, kPlainSkip},
+    {"18.3", "Forge", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

@@ -1,5 +1,6 @@
 // The rules of the celestial temple's puzzles that their walkthroughs do not show.
 #include "engine/physics/collider.h"
+#include "minigames/chapters11_20/chapter18/diamond_particles.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -94,6 +95,32 @@ TEST_F(CelestialTempleTest, AWindowLetGoOverNoneGoesBackAndOneDroppedOnAnotherKe
   EXPECT_TRUE(Holds("shown Picked2"));
   Play("tap Window2");
   EXPECT_FALSE(Holds("shown Picked2"));
+}
+
+TEST_F(CelestialTempleTest, TheCubesAreSetOnlyWhenAllSevenSignsHold) {
+  Open("18.3", "Numbers");
+  // 2 4 1 below 6 3 5: only the bottom row's first sign fails.
+  Play("drag Cube4 Cube5 \n drag Cube1 Cube6 \n drag Cube3 Cube5");
+  EXPECT_TRUE(Holds("shown NumbersGame"));
+  EXPECT_TRUE(Holds("reaction KockicaRelease"));
+  Play("drag Cube4 Cube2");
+  EXPECT_FALSE(Holds("shown NumbersGame"));
+}
+
+TEST_F(CelestialTempleTest, ASkipBuildsBothGemsAndAGemPutAwayInMidSlideLandsLevelAndCovered) {
+  Open("18.3", "Forge");
+  Play("press Ruby \n wait 1.5 \n release");
+  Skip();
+  const auto ruby = The<DiamondObj_18_3>("Ruby");
+  EXPECT_EQ(ruby->currentState, 4);
+  EXPECT_FALSE(Holds("shown Spark"));
+  ruby->object->SetActive(false);
+  EXPECT_EQ(ruby->object->LocalPosition().y, 0);
+  EXPECT_TRUE(Scene::FindEvery("RubySetting", Hidden::Include).at(0)->IsActiveSelf());
+  ruby->object->SetActive(true);
+  Play("wait 0.5");
+  EXPECT_EQ(Driver::Object("Sapphire")->LocalPosition().y, 0);
+  EXPECT_TRUE(Holds("shown SapphireSetting"));
 }
 
 }  // namespace
