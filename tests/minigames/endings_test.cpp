@@ -86,6 +86,7 @@ const Ending kEndings[] = {
     {"18.2", "Lift", kFinishFirst, kPlainSkip},
     {"18.3", "Numbers", kReportFirst, kPlainSkip},
     {"18.3", "Forge", kReportFirst, kPlainSkip},
+    {"18.4", "Vault", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
