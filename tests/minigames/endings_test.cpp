@@ -87,6 +87,8 @@ const Ending kEndings[] = {
     {"18.3", "Numbers", kReportFirst, kPlainSkip},
     {"18.3", "Forge", kReportFirst, kPlainSkip},
     {"18.4", "Vault", {"finish"}, {"finish"}},
+    {"18.5", "NumberTablet", {"finish"}, {"finish"}},
+    {"18.5", "Horns", kFinishFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

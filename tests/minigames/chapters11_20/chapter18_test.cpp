@@ -1,6 +1,9 @@
 // The rules of the celestial temple's puzzles that their walkthroughs do not show.
 #include "engine/physics/collider.h"
 #include "minigames/chapters11_20/chapter18/diamond_particles.h"
+#include "minigames/chapters11_20/chapter18/scroll_keypad.h"
+#include "minigames/framework/mechanics/puzzle.h"
+#include "minigames/framework/minigame_object.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -131,6 +134,45 @@ TEST_F(CelestialTempleTest, WhicheverCrystalHandleArrivesFirstLightsALampAndTheS
   EXPECT_FALSE(Holds("shown Tube"));
   Play("until not shown HandleRight \n tap HandleLeft \n until reaction kristalDva \n until shown Tube");
   EXPECT_FALSE(Holds("reaction kristalJedan"));
+}
+
+TEST_F(CelestialTempleTest, AWrongBlowStartsTheTuneAgainAndCountsWhenItIsTheFirstHorn) {
+  // The tune is 4 1 0 2 3 4 3 0 1; what is left of it must finish it.
+  struct Case {
+    std::string blows, rest;
+  };
+  for (const auto& [blows, rest] :
+       {Case{"4 1 4", "1 0 2 3 4 3 0 1"}, {"4 1 2", "4 1 0 2 3 4 3 0 1"}, {"4 1 0 2 3 4 3 0 4", "1 0 2 3 4 3 0 1"}}) {
+    SCOPED_TRACE(blows);
+    Open("18.5", "Horns");
+    std::string line = "tap";
+    for (const char horn : blows + " " + rest) {
+      if (horn != ' ') line += std::string(" Horn") + horn;
+    }
+    const size_t last = line.rfind(' ');
+    Play(line.substr(0, last));
+    EXPECT_TRUE(Holds("reaction rogClick"));
+    EXPECT_TRUE(Holds("shown HornsGame"));
+    Play("tap" + line.substr(last));
+    EXPECT_FALSE(Holds("shown HornsGame"));
+  }
+}
+
+TEST_F(CelestialTempleTest, WhileTheHintPlaysARightPlaceKeepsItsNumberAndASkipShowsTheNumbersUnoutlined) {
+  Open("18.5", "NumberTablet");
+  const auto first = The<ScrollNumber_18_5>("Place0");
+  Play("tap Place0 Place0");
+  EXPECT_EQ(first->currentIndex, 2);
+  Puzzle::Current()->ShowHint();
+  Play("tap Place0");
+  EXPECT_EQ(first->currentIndex, 2);
+  EXPECT_FALSE(Holds("reaction keypadClick"));
+  Play("tap Place1");
+  EXPECT_EQ(The<ScrollNumber_18_5>("Place1")->currentIndex, 1);
+  Skip();
+  EXPECT_EQ(The<ScrollNumber_18_5>("Place3")->currentIndex, 5);
+  EXPECT_TRUE(Holds("shown Digit3_6"));
+  EXPECT_FALSE(Holds("shown Outline3"));
 }
 
 }  // namespace

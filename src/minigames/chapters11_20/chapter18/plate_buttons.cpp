@@ -15,13 +15,8 @@ void ButtonClick_18_1::Describe(ClassInfo<ButtonClick_18_1>& info) {
 
 void ButtonController_18_1::Describe(ClassInfo<ButtonController_18_1>& info) {
   info.Field("finalCombination", &ButtonController_18_1::finalCombination)
-      .Field("isLeft", &ButtonController_18_1::isLeft)
-      .Field("buttonsTempCombination", &ButtonController_18_1::buttonsTempCombination);
+      .Field("isLeft", &ButtonController_18_1::isLeft);
   info.Operation("Click", &ButtonController_18_1::Click).Operation("Finish", &ButtonController_18_1::Finish);
-}
-
-void ButtonController_18_1::Validate() {
-  if (finalCombination.empty()) throw ContentError("the plate needs an order of buttons to press");
 }
 
 void ButtonController_18_1::Pressed(Vec3 position, RayHit hit) {
@@ -49,21 +44,18 @@ void ButtonController_18_1::Light(bool pressed) {
 
 void ButtonController_18_1::Click(int index) {
   PlayRandomSound();
-  if (index == finalCombination[buttonsTempCombination.size()]) {
-    buttonsTempCombination.push_back(index);
-    if (buttonsTempCombination.size() < finalCombination.size()) return;
-    Finish();
-    ReportCompleted();
-    return;
+  switch (finalCombination.Tap(index, TapSequence::OnWrong::RestartWithIt)) {
+    case TapSequence::Verdict::Right:
+      return;
+    case TapSequence::Verdict::Complete:
+      Finish();
+      ReportCompleted();
+      return;
+    case TapSequence::Verdict::Wrong:
+      Log::Info("<color=red>Error</color>");
+      // A wrong press of the order's first button begins it anew, and says nothing more.
+      if (finalCombination.Matched() == 0) Puzzle::React("minigameClickBad");
   }
-  Log::Info("<color=red>Error</color>");
-  buttonsTempCombination.clear();
-  // A wrong press of the first button of the order begins the order anew.
-  if (index == finalCombination[0]) {
-    buttonsTempCombination.push_back(index);
-    return;
-  }
-  Puzzle::React("minigameClickBad");
 }
 
 void ButtonController_18_1::PlayRandomSound() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "minigames/framework/mechanics/line_end.h"
+#include "minigames/framework/mechanics/tap_sequence.h"
 #include "minigames/framework/mini_game_input_controller.h"
 
 class FadeInOutSprite;
@@ -19,7 +20,6 @@ class ButtonClick_18_1 final : public Component {
 class ButtonController_18_1 final : public MiniGameInputController {
  public:
   static void Describe(ClassInfo<ButtonController_18_1>& info);
-  void Validate() override;
   void OnStart() override { ReportStarted(isLeft ? "plate_left_18_1" : "plate_right_18_1"); }
   void Pressed(Vec3 position, RayHit hit) override;
   void Released(Vec3 position, bool isClick, RayHit hit) override;
@@ -32,9 +32,8 @@ class ButtonController_18_1 final : public MiniGameInputController {
  private:
   void Light(bool pressed);
 
-  /// The buttons entered so far, all right.
-  std::vector<int> buttonsTempCombination;
-  std::vector<int> finalCombination{0, 1, 2, 3};
+  /// The buttons in the order to press, and how many of them are pressed so far.
+  TapSequence finalCombination{0, 1, 2, 3};
   Ref<ButtonClick_18_1> tempButtonClick;
   bool finished = false;
   bool isLeft = false;
