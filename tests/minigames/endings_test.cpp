@@ -94,6 +94,7 @@ const Ending kEndings[] = {
     {"15.4", "Bolts", kReportFirst, kPlainSkip},
     {"16.2", "Labyrinth", kReportFirst, kPlainSkip},
     {"19.1", "Metallophone", kFinishFirst, kPlainSkip},
+    {"19.3", "Tray", kReportFirst, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
