@@ -110,6 +110,8 @@ const Ending kEndings[] = {
     {"18.4", "Vault", {"finish"}, {"finish"}},
     {"18.5", "NumberTablet", {"finish"}, {"finish"}},
     {"18.5", "Horns", kFinishFirst, kPlainSkip},
+    {"19.1", "Metallophone", kFinishFirst, kPlainSkip},
+    {"19.3", "Tray", kReportFirst, {"finish"}},
     {"20.2", "Mirror", kReportFirst, kPlainSkip},
     {"20.4", "Octagons", kReportFirst, kPlainSkip},
 };
