@@ -1,5 +1,6 @@
 // The rules of the swamp's puzzles that their walkthroughs do not show.
 #include "minigames/chapters21_31/chapter21/turtle.h"
+#include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -67,6 +68,42 @@ TEST_F(SwampTest, TheCrocodileSnapsAndCannotBeTappedUntilItHasSunkBack) {
   Play("level 21.2 \n tap Crocodile \n expect reaction croc_attack");
   Play("wait 4 \n tap Crocodile \n expect not reaction croc_attack");
   Play("wait 0.6 \n tap Crocodile \n expect reaction croc_attack");
+}
+
+/// The finger on the winch's rim, at that angle round its hub.
+Vec2 OnTheRim(float degrees) {
+  return Driver::ScreenPointOf(Driver::Object("WinchGame")->Position() + Vec3(Direction(degrees), 0) * 2.0f);
+}
+
+TEST_F(SwampTest, TheWinchTurnsOnlyClockwiseAFewDegreesAtATimeAndGrowsOneCrateAfterTheOther) {
+  Open("21.4", "Winch");
+  const auto winch = Driver::Object("WinchGame");
+  const auto crate0 = Driver::Object("Crate0"), crate1 = Driver::Object("Crate1");
+  const float authored = crate0->LocalScale().x;
+  game.Press(OnTheRim(90));
+  game.Step();
+  // Anticlockwise: nothing turns, but the finger's new angle is where the next clockwise move counts from.
+  game.Move(OnTheRim(120));
+  game.Step();
+  EXPECT_NEAR(WrapAngle(winch->Angle()), 0, 1e-3);
+  EXPECT_EQ(crate0->LocalScale().x, authored);
+  // Thirty degrees clockwise in one event turns it by the most that one event may, four.
+  game.Move(OnTheRim(90));
+  game.Step();
+  EXPECT_NEAR(WrapAngle(winch->Angle()), 356, 1e-3);
+  EXPECT_NEAR(crate0->LocalScale().x, 0.6f + 4 * 0.4f / 180, 1e-4);
+  game.Release();
+  game.Step();
+  Play("turn WinchGame+0,2 WinchGame -180");
+  Play("expect field WinchGame BoxController_21_4.firstDone true");
+  EXPECT_GT(crate0->LocalScale().x, 0.99f);
+  // The second crate starts from 0.6 half way round and is full when the winch is back at the top.
+  EXPECT_NEAR(crate1->LocalScale().x, 0.6f + (180 - WrapAngle(winch->Angle())) * 0.4f / 180, 1e-3);
+  Play("turn WinchGame+0,2 WinchGame -180");
+  Play("expect field WinchGame BoxController_21_4.secondDone true");
+  const float wound = winch->Angle();
+  Play("turn WinchGame+0,2 WinchGame -90");
+  EXPECT_EQ(winch->Angle(), wound) << "a wound winch takes no more turns";
 }
 
 }  // namespace
