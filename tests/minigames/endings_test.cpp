@@ -101,6 +101,8 @@ const Ending kEndings[] = {
     {"17.2", "Ring", kReportFirst, kPlainSkip},
     {"17.2", "Coffer", {"finish"}, {}},
     {"17.3", "Seal", kReportFirst, kPlainSkip},
+    {"19.1", "Metallophone", kFinishFirst, kPlainSkip},
+    {"19.3", "Tray", kReportFirst, {"finish"}},
     // Its skip lays the eggs first and finishes only after 1.25 s.
     {"21.2", "Turtle", {"finish"}, {}},
 };
