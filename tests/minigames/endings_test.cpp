@@ -101,6 +101,7 @@ const Ending kEndings[] = {
     {"17.2", "Ring", kReportFirst, kPlainSkip},
     {"17.2", "Coffer", {"finish"}, {}},
     {"17.3", "Seal", kReportFirst, kPlainSkip},
+    // Its skip lays the eggs first and finishes only after 1.25 s.
     {"18.1", "PlateLeft", kFinishFirst, kPlainSkip},
     {"18.1", "PlateRight", kFinishFirst, kPlainSkip},
     {"18.2", "StarDial", kReportFirst, kPlainSkip},
@@ -114,6 +115,7 @@ const Ending kEndings[] = {
     {"19.3", "Tray", kReportFirst, {"finish"}},
     {"20.2", "Mirror", kReportFirst, kPlainSkip},
     {"20.4", "Octagons", kReportFirst, kPlainSkip},
+    {"21.2", "Turtle", {"finish"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
