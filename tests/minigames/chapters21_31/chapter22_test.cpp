@@ -1,5 +1,6 @@
 // The rules of the dungeon's puzzles that their walkthroughs do not show.
 #include "minigames/chapters21_31/chapter22/slider_lock.h"
+#include "minigames/chapters21_31/chapter22/sword_pads.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -25,6 +26,31 @@ TEST_F(DungeonTest, ATapBesideTheBoltsDoesNothingAndTheLastBoltStillGlidesHomeOn
   EXPECT_GT(At("Bolt3").y, At("Height0").y + 0.5f);
   Play("wait 1");
   EXPECT_NEAR(At("Bolt3").y, At("Height0").y, 0.01);
+}
+
+TEST_F(DungeonTest, TheSwordTakesNoArrowDuringAThrustAndTheSlitCountsOnlyWhenTheThrustEnds) {
+  Open("22.2", "Sarcophagus");
+  const Ref<Sarkofag_MG> lid = The<Sarkofag_MG>("SarcophagusGame");
+  Play("tap StrelicaRight");
+  TapNow("Push");
+  Play("wait 0.5");
+  TapNow("StrelicaRight");
+  Play("wait 0.5");
+  EXPECT_TRUE(lid->playerPattern.empty());
+  EXPECT_EQ(lid->CURRENT_INDEX, Vec2(1, 0));
+  Play("wait 0.4");
+  EXPECT_EQ(lid->playerPattern, std::vector<Vec2>{Vec2(1, 0)});
+}
+
+TEST_F(DungeonTest, TheSwordIsDrivenInFromTheRightBeyondTheMiddleColumnAndInItsMiddleRow) {
+  Open("22.2", "Sarcophagus");
+  const Ref<Sarkofag_MG> lid = The<Sarkofag_MG>("SarcophagusGame");
+  const std::pair<Vec2, bool> cases[] = {{{1, 1}, false}, {{2, 0}, false}, {{2, 1}, true},
+                                         {{2, 2}, false}, {{3, 0}, true},  {{4, 2}, true}};
+  for (const auto& [cell, right] : cases) {
+    lid->CURRENT_INDEX = cell;
+    EXPECT_EQ(lid->isRightSide(), right) << cell.x << "," << cell.y;
+  }
 }
 
 }  // namespace
