@@ -103,6 +103,7 @@ const Ending kEndings[] = {
     {"17.3", "Seal", kReportFirst, kPlainSkip},
     {"22.1", "Latches", {"finish"}, {"finish"}},
     {"22.2", "Sarcophagus", {"finish"}, {"finish"}},
+    {"22.3", "Blades", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

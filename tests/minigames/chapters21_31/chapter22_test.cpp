@@ -1,4 +1,5 @@
 // The rules of the dungeon's puzzles that their walkthroughs do not show.
+#include "minigames/chapters21_31/chapter22/blade_parts.h"
 #include "minigames/chapters21_31/chapter22/slider_lock.h"
 #include "minigames/chapters21_31/chapter22/sword_pads.h"
 #include "minigames/puzzle_ending_test.h"
@@ -51,6 +52,23 @@ TEST_F(DungeonTest, TheSwordIsDrivenInFromTheRightBeyondTheMiddleColumnAndInItsM
     lid->CURRENT_INDEX = cell;
     EXPECT_EQ(lid->isRightSide(), right) << cell.x << "," << cell.y;
   }
+}
+
+TEST_F(DungeonTest, APartLetGoAwayFromEverySlotOrNearestAnotherKindGoesBackAndTheRackTakesNothingBeforeItIsOpened) {
+  Open("22.3", "Blades");
+  const Vec3 home = At("Slot00");
+  const Ref<Seciva_Slot> slot = The<Seciva_Slot>("Slot00");
+  // Nearest a guard's slot, though a handle slot of the next row lies within reach as well.
+  Play("drag Handle0 Slot11+-0.4,0 \n expect reaction pieceRelease \n ready");
+  EXPECT_NEAR(Distance(At("Handle0"), WithZ(home, At("Handle0").z)), 0, 0.001);
+  EXPECT_EQ(slot->SLOT_OBJECT, The<SecivoPart>("Handle0"));
+  Play("drag Handle0 Slot20+0,-1.6 \n expect reaction pieceRelease \n ready");
+  EXPECT_NEAR(Distance(At("Handle0"), WithZ(home, At("Handle0").z)), 0, 0.001);
+
+  Seciva_MG::instance->started = false;
+  Play("drag Handle0 Slot10 \n expect not reaction piecePress \n ready");
+  EXPECT_NEAR(Distance(At("Handle0"), WithZ(home, At("Handle0").z)), 0, 0.001);
+  EXPECT_EQ(The<Seciva_Slot>("Slot10")->SLOT_OBJECT, The<SecivoPart>("Handle1"));
 }
 
 }  // namespace
