@@ -104,6 +104,7 @@ const Ending kEndings[] = {
     {"22.1", "Latches", {"finish"}, {"finish"}},
     {"22.2", "Sarcophagus", {"finish"}, {"finish"}},
     {"22.3", "Blades", {"finish"}, {"finish"}},
+    {"22.5", "Vault", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

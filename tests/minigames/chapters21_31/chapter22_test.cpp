@@ -1,5 +1,9 @@
 // The rules of the dungeon's puzzles that their walkthroughs do not show.
+#include <queue>
+#include <set>
+
 #include "minigames/chapters21_31/chapter22/blade_parts.h"
+#include "minigames/chapters21_31/chapter22/circles.h"
 #include "minigames/chapters21_31/chapter22/slider_lock.h"
 #include "minigames/chapters21_31/chapter22/sword_pads.h"
 #include "minigames/puzzle_ending_test.h"
@@ -69,6 +73,58 @@ TEST_F(DungeonTest, APartLetGoAwayFromEverySlotOrNearestAnotherKindGoesBackAndTh
   Play("drag Handle0 Slot10 \n expect not reaction piecePress \n ready");
   EXPECT_NEAR(Distance(At("Handle0"), WithZ(home, At("Handle0").z)), 0, 0.001);
   EXPECT_EQ(The<Seciva_Slot>("Slot10")->SLOT_OBJECT, The<SecivoPart>("Handle1"));
+}
+
+/// Whether the discs can be brought from the slots where they lie into their own, each move going to the first free
+/// slot of the ones that the disc's slot leads to.
+bool VaultCanBeSolved(const std::vector<Ref<MG_22_5_Slot>>& slots, const std::vector<Ref<MG_22_5_Circle>>& discs) {
+  const auto index = [&](Ref<MG_22_5_Slot> slot) {
+    return static_cast<int>(std::ranges::find(slots, slot) - slots.begin());
+  };
+  using Board = std::vector<int>;
+  Board start, goal;
+  for (const Ref<MG_22_5_Circle> disc : discs) {
+    start.push_back(index(disc->occupiedSlot));
+    goal.push_back(index(disc->winSlot));
+  }
+  std::set<Board> seen = {start};
+  std::queue<Board> open;
+  open.push(start);
+  while (!open.empty()) {
+    const Board board = open.front();
+    open.pop();
+    if (board == goal) return true;
+    for (size_t i = 0; i < board.size(); ++i) {
+      for (const Ref<MG_22_5_Slot> way : slots[board[i]]->connectedSlots) {
+        if (std::ranges::count(board, index(way)) > 0) continue;
+        Board next = board;
+        next[i] = index(way);
+        if (seen.insert(next).second) open.push(next);
+        break;
+      }
+    }
+  }
+  return false;
+}
+
+TEST_F(DungeonTest, TheVaultIsDealtUnsolvedButSolvableAndADiscWithNoFreeWayStays) {
+  Open("22.5", "Vault");
+  const Ref<MG_22_5> vault = The<MG_22_5>("VaultGame");
+  EXPECT_FALSE(std::ranges::all_of(vault->circles, &MG_22_5_Circle::checkIfValid));
+  const std::vector<Ref<MG_22_5_Slot>> slots = Driver::Object("Slots")->GetAllBelow<MG_22_5_Slot>();
+  EXPECT_TRUE(VaultCanBeSolved(slots, vault->circles));
+  // Each slot's state agrees with the discs that lie in it.
+  for (const Ref<MG_22_5_Slot> slot : slots) {
+    const bool taken = std::ranges::count(vault->circles, slot, &MG_22_5_Circle::occupiedSlot) > 0;
+    EXPECT_EQ(slot->state == SlotState::Occupied, taken) << slot->object->name;
+  }
+
+  // Blue round to the middle, then green to the top, where both ways out are taken.
+  Play("drag Disc1 Disc1+1,0 \n drag Disc1 Disc1+1,0 \n drag Disc2 Disc2+1,0");
+  const Vec3 top = At("Slot0");
+  Play("drag Disc2 Disc2+-1,0 \n expect not reaction movePiece \n wait 0.3");
+  EXPECT_NEAR(Distance2D(At("Disc2"), top), 0, 0.001);
+  EXPECT_EQ(The<MG_22_5_Circle>("Disc2")->occupiedSlot, The<MG_22_5_Slot>("Slot0"));
 }
 
 }  // namespace
