@@ -116,6 +116,10 @@ const Ending kEndings[] = {
     {"20.2", "Mirror", kReportFirst, kPlainSkip},
     {"20.4", "Octagons", kReportFirst, kPlainSkip},
     {"21.2", "Turtle", {"finish"}, {}},
+    {"22.1", "Latches", {"finish"}, {"finish"}},
+    {"22.2", "Sarcophagus", {"finish"}, {"finish"}},
+    {"22.3", "Blades", {"finish"}, {"finish"}},
+    {"22.5", "Vault", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
