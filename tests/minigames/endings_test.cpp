@@ -101,6 +101,7 @@ const Ending kEndings[] = {
     {"17.2", "Ring", kReportFirst, kPlainSkip},
     {"17.2", "Coffer", {"finish"}, {}},
     {"17.3", "Seal", kReportFirst, kPlainSkip},
+    {"23.1", "Chimes", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
