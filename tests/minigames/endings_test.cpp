@@ -102,6 +102,7 @@ const Ending kEndings[] = {
     {"17.2", "Coffer", {"finish"}, {}},
     {"17.3", "Seal", kReportFirst, kPlainSkip},
     {"23.1", "Chimes", {"finish"}, {"finish"}},
+    {"23.2", "Ramp", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
