@@ -3,7 +3,8 @@
 
 #include "engine/core/component.h"
 
-/// A piece enters when it is first raised; until then it keeps the order and depth that content gave it.
+/// A piece enters when it is first raised, or with all the others at `Reset`; until then it keeps the order and depth
+/// that content gave it.
 class DrawStack {
  public:
   /// The lowest piece is drawn at `lowestOrder`, and each further one `orderStep` higher.
@@ -14,6 +15,9 @@ class DrawStack {
   /// Takes it out, and leaves its order and depth to the caller.
   void Remove(Ref<SceneObject> piece) { std::erase(pieces, piece); }
   void Clear() { pieces.clear(); }
+  /// Starts from the pieces in the order that content lists them, lowest first, so that the first raise orders them
+  /// all. It sets no order yet.
+  void Reset(std::vector<Ref<SceneObject>> lowestFirst) { pieces = std::move(lowestFirst); }
   /// Gives every piece its order and a local z from -0.02 down in steps of 0.01, so that a press hits the one on top.
   void Settle() const;
   /// Lowest first.

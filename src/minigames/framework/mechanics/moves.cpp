@@ -1,5 +1,7 @@
 #include "minigames/framework/mechanics/moves.h"
 
+#include "engine/render/renderer.h"
+
 namespace Moves {
 
 Routine To(Ref<SceneObject> object, Vec3 worldPosition, Timing timing) {
@@ -20,6 +22,28 @@ Routine TurnTo(Ref<SceneObject> object, float worldAngle, Timing timing) {
 Routine TurnBy(Ref<SceneObject> object, float degrees, Timing timing) {
   const float from = object->LocalAngle();
   co_await Timed(timing, [&](float t) { object->SetLocalAngle(from + degrees * t); });
+}
+
+Routine ScaleTo(Ref<SceneObject> object, Vec3 localScale, Timing timing) {
+  const Vec3 from = object->LocalScale();
+  co_await Timed(timing, [&](float t) { object->SetLocalScale(Lerp(from, localScale, t)); });
+}
+
+Routine ChaseScale(Ref<SceneObject> object, Vec3 localScale, float seconds) {
+  co_await Timed(Timing::Under(seconds),
+                 [&](float t) { object->SetLocalScale(Lerp(object->LocalScale(), localScale, t)); });
+}
+
+Routine Tint(Ref<Renderer> renderer, Color color, Timing timing) {
+  const Color from = renderer->color;
+  co_await Timed(timing, [&](float t) { renderer->color = Lerp(from, color, t); });
+}
+
+Routine TurnInSteps(Ref<SceneObject> object, float degrees, float degreesPerSecond) {
+  for (FixedSteps steps(degrees, degreesPerSecond * Clock::Delta()); !steps.Done();) {
+    object->Turn(steps.Next());
+    co_await NextFrame();
+  }
 }
 
 Routine CappedGlide(Ref<SceneObject> object, Vec3 worldPosition, float seconds) {

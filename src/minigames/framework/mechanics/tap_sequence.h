@@ -1,6 +1,7 @@
-// TapSequence: things to be tapped in one order.
+// TapSequence: things to be tapped in one order. EndsWith: a pattern that the latest presses must spell.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 class ReadContext;
@@ -33,3 +34,10 @@ class TapSequence {
   std::vector<int> order;
   int matched = 0;
 };
+
+/// Whether the latest of the presses, which the puzzle keeps in order, are the pattern, however many came before: pads
+/// pushed in a row, buttons of two colours. Any presses end with an empty pattern, and none with a longer one.
+template <class T>
+bool EndsWith(const std::vector<T>& presses, const std::vector<T>& pattern) {
+  return presses.size() >= pattern.size() && std::equal(pattern.begin(), pattern.end(), presses.end() - pattern.size());
+}
