@@ -103,6 +103,7 @@ const Ending kEndings[] = {
     {"17.3", "Seal", kReportFirst, kPlainSkip},
     {"23.1", "Chimes", {"finish"}, {"finish"}},
     {"23.2", "Ramp", {"finish"}, {"finish"}},
+    {"23.3", "Tiles", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

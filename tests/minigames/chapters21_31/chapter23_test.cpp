@@ -1,5 +1,6 @@
 // The rules of the magic gate's puzzles that their walkthroughs do not show.
 #include "engine/audio/audio_source.h"
+#include "engine/render/sprite.h"
 #include "minigames/puzzle_ending_test.h"
 #include "ui/sound/sound_manager.h"
 
@@ -56,6 +57,75 @@ TEST_F(MagicGateTest, AWinWhileAButtonIsHeldSilencesBothLoopsAndRaisesTheButton)
   EXPECT_TRUE(game.Holds("shown RightButton/Cap"));
   Play("release \n wait 1");
   EXPECT_EQ(ending, Steps{"finish"});
+}
+
+// Tile4 starts upright, Tile5 two quarter turns round.
+TEST_F(MagicGateTest, ATileLocksOnlyUprightAndLessThanItsReachFromItsSlot) {
+  for (const auto& [tile, offset, locks] :
+       {std::tuple{"Tile4", 0.65f, true}, {"Tile4", 0.75f, false}, {"Tile5", 0.0f, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", tile, offset));
+    Open("23.3", "Tiles");
+    const std::string slot = fmt::format("Slot{}", std::string(tile).back());
+    Play(fmt::format("drag {} {}+{},0", tile, slot, offset));
+    EXPECT_TRUE(game.Holds("reaction pieceRelease"));
+    EXPECT_EQ(game.Holds(fmt::format("field {} Piece_23_3.onPos true", tile)), locks);
+  }
+}
+
+TEST_F(MagicGateTest, TurnsByTapsLockATileThatLiesOnItsSlotWithoutAnotherDrag) {
+  Open("23.3", "Tiles");
+  Play("drag Tile5 Slot5 \n tap Tile5");
+  EXPECT_TRUE(game.Holds("reaction pieceRotate"));
+  EXPECT_TRUE(game.Holds("field Tile5 Piece_23_3.onPos false"));
+  Play("tap Tile5 \n wait 0.3");
+  EXPECT_TRUE(game.Holds("field Tile5 Piece_23_3.onPos true"));
+  EXPECT_NEAR(AngleDelta(Driver::Object("Tile5")->Angle(), 0), 0, 0.01);
+  // A locked tile takes presses no more: it neither moves nor answers.
+  const Vec3 place = Driver::Object("Tile5")->Position();
+  Play("drag Tile5 Tile5+2,0");
+  EXPECT_FALSE(game.Holds("reaction piecePress"));
+  EXPECT_EQ(Driver::Object("Tile5")->Position(), place);
+}
+
+TEST_F(MagicGateTest, ATapDuringATurnNeitherTurnsNorDrags) {
+  Open("23.3", "Tiles");
+  const float before = Driver::Object("Tile1")->Angle();
+  TapNow("Tile0");
+  Play("wait 0.05");
+  TapNow("Tile1");
+  Play("wait 0.5");
+  EXPECT_EQ(Driver::Object("Tile1")->Angle(), before);
+  EXPECT_NEAR(AngleDelta(Driver::Object("Tile0")->Angle(), 180), 0, 0.01);
+}
+
+TEST_F(MagicGateTest, TheTileTouchedLastIsDrawnOnTop) {
+  Open("23.3", "Tiles");
+  Play("drag Tile2 Tile3+0,-1.5 \n drag Tile3 Tile3+0,-0.5");
+  const auto order = [](const std::string& tile) { return The<Sprite>(tile)->order; };
+  EXPECT_GT(order("Tile3"), order("Tile2"));
+  EXPECT_LT(Driver::Object("Tile3")->LocalPosition().z, Driver::Object("Tile2")->LocalPosition().z);
+  Play("drag Tile4 Slot4");
+  EXPECT_EQ(order("Tile4"), 1);
+}
+
+TEST_F(MagicGateTest, ASkipShowsTheWindowWhole) {
+  Open("23.3", "Tiles");
+  Skip();
+  Play("wait 0.5");
+  EXPECT_FALSE(game.Holds("shown Pieces/Window"));
+  EXPECT_TRUE(game.Holds("shown Solved"));
+}
+
+TEST_F(MagicGateTest, TheCrystalSwellsAndSettlesToItsOwnSize) {
+  game.Quit();
+  Play("level 23.3");
+  const Ref<SceneObject> crystal = Driver::Object("Room/Crystal");
+  crystal->SetLocalScale(Vec3(0.5f));
+  Play("tap Crystal \n wait 0.15");
+  EXPECT_GT(crystal->LocalScale().x, 1);
+  EXPECT_LT(crystal->LocalScale().y, 0.85f + 0.15f);
+  Play("wait 0.5");
+  EXPECT_EQ(crystal->LocalScale(), Vec3(1));
 }
 
 }  // namespace
