@@ -128,4 +128,45 @@ TEST_F(MagicGateTest, TheCrystalSwellsAndSettlesToItsOwnSize) {
   EXPECT_EQ(crystal->LocalScale(), Vec3(1));
 }
 
+// Piece1 belongs on the second slot and Piece0 on the first.
+TEST_F(MagicGateTest, ALaidTileBarsItsPlaceAndAnotherLyingThereIsLaidOnceItIsFree) {
+  Open("23.4", "Stair");
+  Play("drag Piece1 Square00 \n drag Piece0 Square00");
+  EXPECT_TRUE(game.Holds("field Piece0 L_Piece_23_4.placed false"));
+  const Vec3 loose = Driver::Object("Piece0")->Position();
+  EXPECT_GT(Distance2D(loose, Driver::Object("Slot0")->Position()), 0.01f);
+  // Taken away from under the loose tile, the wrong one frees the place, and the loose one is laid at that release.
+  Driver::Object("Piece0")->SetPosition(loose + Vec3(4, 0, 0));
+  Play("drag Piece1 Square11");
+  Driver::Object("Piece0")->SetPosition(loose);
+  Play("tap Piece2+0,0");
+  EXPECT_TRUE(game.Holds("field Piece0 L_Piece_23_4.placed true"));
+  EXPECT_TRUE(game.Holds("field Piece0 L_Piece_23_4.correct true"));
+  EXPECT_NEAR(Distance2D(Driver::Object("Piece0")->Position(), Driver::Object("Slot0")->Position()), 0, 0.001f);
+}
+
+TEST_F(MagicGateTest, ATileLetGoOffTheSlotsStaysLooseWhereItIsAndAPressTakesALaidOneUp) {
+  Open("23.4", "Stair");
+  Play("drag Piece2 Piece2+0,-0.8");
+  EXPECT_TRUE(game.Holds("field Piece2 L_Piece_23_4.placed false"));
+  EXPECT_TRUE(game.Holds("reaction pieceRelease"));
+  Play("drag Piece2 Square22");
+  EXPECT_TRUE(game.Holds("field Piece2 L_Piece_23_4.correct true"));
+  // Green, the good colour.
+  EXPECT_GT(The<Sprite>("Piece2/Arrow0")->color.g, The<Sprite>("Piece2/Arrow0")->color.r);
+  Play("press Piece2 \n wait 0.1");
+  EXPECT_TRUE(game.Holds("field Piece2 L_Piece_23_4.placed false"));
+  EXPECT_TRUE(game.Holds("field Piece2 L_Piece_23_4.correct false"));
+  EXPECT_EQ(The<Sprite>("Piece2/Arrow0")->color, Color(1, 1, 1, 1));
+  Play("release");
+}
+
+TEST_F(MagicGateTest, ASkipLaysTheStairWhole) {
+  Open("23.4", "Stair");
+  Skip();
+  Play("wait 0.5");
+  EXPECT_FALSE(game.Holds("shown Pieces/Tray"));
+  EXPECT_TRUE(game.Holds("shown Laid"));
+}
+
 }  // namespace
