@@ -105,6 +105,7 @@ const Ending kEndings[] = {
     {"23.2", "Ramp", {"finish"}, {"finish"}},
     {"23.3", "Tiles", {"finish"}, {"finish"}},
     {"23.4", "Stair", {"finish"}, {"finish"}},
+    {"23.4", "Moonseal", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

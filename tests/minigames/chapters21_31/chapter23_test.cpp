@@ -1,6 +1,11 @@
 // The rules of the magic gate's puzzles that their walkthroughs do not show.
+#include <deque>
+#include <set>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
+#include "minigames/chapters21_31/chapter23/diagonal_slider.h"
+#include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/puzzle_ending_test.h"
 #include "ui/sound/sound_manager.h"
 
@@ -167,6 +172,77 @@ TEST_F(MagicGateTest, ASkipLaysTheStairWhole) {
   Play("wait 0.5");
   EXPECT_FALSE(game.Holds("shown Pieces/Tray"));
   EXPECT_TRUE(game.Holds("shown Laid"));
+}
+
+// The seal's stones, as content lays them out, can be brought home: a search over every way they can lie.
+TEST_F(MagicGateTest, TheSealIsSolvableFromItsStart) {
+  Open("23.4", "Moonseal");
+  std::vector<Vec2> spots;
+  std::vector<int> asks;
+  for (int a = 0; a < 3; ++a) {
+    for (int b = 0; b < 3; ++b) {
+      const std::string spot = fmt::format("Spot{}{}", a, b);
+      spots.push_back(Driver::Object(spot)->Position());
+      asks.push_back(The<Trigger_23_4>(spot)->slotIndex);
+    }
+  }
+  const auto spotAt = [&](Vec2 point) {
+    for (int i = 0; i < std::ssize(spots); ++i) {
+      if (Distance2D(spots[i], point) < 0.01f) return i;
+    }
+    return -1;
+  };
+  // What each spot holds, by stone number; 0 for none.
+  std::vector<int> start(spots.size(), 0);
+  for (int n = 1; n <= 6; ++n) start.at(spotAt(Driver::Object(fmt::format("Stone{}", n))->Position())) = n;
+  const float step = 0.915f * Puzzle::Fit();
+  const auto solved = [&](const std::vector<int>& state) {
+    for (size_t i = 0; i < state.size(); ++i) {
+      if (asks[i] != -1 && state[i] != asks[i]) return false;
+    }
+    return true;
+  };
+  std::set<std::vector<int>> seen{start};
+  std::deque<std::vector<int>> open{start};
+  bool found = false;
+  while (!open.empty() && !found) {
+    const std::vector<int> state = open.front();
+    open.pop_front();
+    found = solved(state);
+    for (int from = 0; from < std::ssize(state); ++from) {
+      if (state[from] == 0) continue;
+      for (const Vec2 way : {Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const int to = spotAt(spots[from] + way * step);
+        if (to < 0 || state[to] != 0) continue;
+        std::vector<int> next = state;
+        std::swap(next[from], next[to]);
+        if (seen.insert(next).second) open.push_back(next);
+      }
+    }
+  }
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(solved(start));
+}
+
+TEST_F(MagicGateTest, AStoneDoesNotSlideOntoAnotherNorOffTheSpots) {
+  Open("23.4", "Moonseal");
+  const Vec3 start = Driver::Object("Stone6")->Position();
+  // Stone6 lies in the middle: Stone4 up left, Stone3 down right, and the edge of the seal is far.
+  for (const char* way : {"-0.915,0.915", "0.915,-0.915"}) {
+    Play(fmt::format("drag Stone6 Stone6+{}", way));
+    EXPECT_FALSE(game.Holds("reaction pieceSlide")) << way;
+  }
+  Play("drag Stone2 Stone2+0.915,0.915");
+  EXPECT_FALSE(game.Holds("reaction pieceSlide"));
+  EXPECT_EQ(Driver::Object("Stone6")->Position(), start);
+}
+
+TEST_F(MagicGateTest, ASkipShowsTheSealDone) {
+  Open("23.4", "Moonseal");
+  Skip();
+  Play("wait 0.5");
+  EXPECT_FALSE(game.Holds("shown Pieces/Stones"));
+  EXPECT_TRUE(game.Holds("shown Laid1"));
 }
 
 }  // namespace
