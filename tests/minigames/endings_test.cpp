@@ -120,6 +120,11 @@ const Ending kEndings[] = {
     {"22.2", "Sarcophagus", {"finish"}, {"finish"}},
     {"22.3", "Blades", {"finish"}, {"finish"}},
     {"22.5", "Vault", {"finish"}, {"finish"}},
+    {"23.1", "Chimes", {"finish"}, {"finish"}},
+    {"23.2", "Ramp", {"finish"}, {"finish"}},
+    {"23.3", "Tiles", {"finish"}, {"finish"}},
+    {"23.4", "Stair", {"finish"}, {"finish"}},
+    {"23.4", "Moonseal", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
