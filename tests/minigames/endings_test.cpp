@@ -103,6 +103,9 @@ const Ending kEndings[] = {
     {"17.3", "Seal", kReportFirst, kPlainSkip},
     {"20.2", "Mirror", kReportFirst, kPlainSkip},
     {"20.4", "Octagons", kReportFirst, kPlainSkip},
+    {"24.3", "Pegs", {"finish"}, {"finish"}},
+    {"24.3", "Lock", {"finish"}, {"finish"}},
+    {"24.3", "Jewels", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
