@@ -103,6 +103,7 @@ const Ending kEndings[] = {
     {"17.3", "Seal", kReportFirst, kPlainSkip},
     {"20.2", "Mirror", kReportFirst, kPlainSkip},
     {"20.4", "Octagons", kReportFirst, kPlainSkip},
+    {"24.1", "Trunk", {"finish"}, {"finish"}},
     {"24.3", "Pegs", {"finish"}, {"finish"}},
     {"24.3", "Lock", {"finish"}, {"finish"}},
     {"24.3", "Jewels", {"finish"}, {"finish"}},

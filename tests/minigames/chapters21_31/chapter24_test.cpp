@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "minigames/chapters21_31/chapter24/padlock.h"
 #include "minigames/chapters21_31/chapter24/peg_boards.h"
 #include "minigames/chapters21_31/chapter24/rolling_keypad.h"
 #include "minigames/chapters21_31/chapter24/tile_box.h"
@@ -22,6 +23,26 @@ std::set<char> PegsOf(const Ref<SceneObject>& tile) {
   for (const Ref<SceneObject>& child : tile->Children())
     if (child->name.starts_with("Peg")) heights.insert(child->name.back());
   return heights;
+}
+
+TEST_F(CaravanTest, AStopReachedTheWrongWayCostsATryAndTheLastTrySpinsTheDialBackToTheStart) {
+  Open("24.1", "Trunk");
+  auto& padlock = static_cast<MG_Katanac&>(*puzzle);
+  const auto angle = [] { return Driver::Object("Dial")->LocalAngle(); };
+  Play("turn Dial+1.2,0 Dial -108");
+  EXPECT_TRUE(padlock.winPositions[0].finished);
+  EXPECT_FLOAT_EQ(angle(), 252);
+  // The 2 reached the wrong way round, then a stop short of it the right way: the second uses up the tries.
+  Play("turn Dial+1.2,0 Dial -180");
+  EXPECT_FALSE(padlock.winPositions[1].finished);
+  Play("turn Dial+1.2,0 Dial 36");
+  EXPECT_FALSE(padlock.winPositions[0].finished);
+  Play("ready");
+  EXPECT_NEAR(std::fmod(angle() + 360, 360), 0, 0.01);
+  // The combination starts again from its first number.
+  Play("turn Dial+1.2,0 Dial -108");
+  EXPECT_TRUE(padlock.winPositions[0].finished);
+  EXPECT_FALSE(padlock.winPositions[1].finished);
 }
 
 TEST_F(CaravanTest, TheClaspStartsOpenAndSomeOrderOfItsRightTilesShutsIt) {
