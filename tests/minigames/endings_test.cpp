@@ -125,6 +125,10 @@ const Ending kEndings[] = {
     {"23.3", "Tiles", {"finish"}, {"finish"}},
     {"23.4", "Stair", {"finish"}, {"finish"}},
     {"23.4", "Moonseal", {"finish"}, {"finish"}},
+    {"24.1", "Trunk", {"finish"}, {"finish"}},
+    {"24.3", "Pegs", {"finish"}, {"finish"}},
+    {"24.3", "Lock", {"finish"}, {"finish"}},
+    {"24.3", "Jewels", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

@@ -1,0 +1,139 @@
+// The rules of the caravan's puzzles that their walkthroughs do not show.
+#include <map>
+#include <set>
+
+#include "minigames/chapters21_31/chapter24/padlock.h"
+#include "minigames/chapters21_31/chapter24/peg_boards.h"
+#include "minigames/chapters21_31/chapter24/rolling_keypad.h"
+#include "minigames/chapters21_31/chapter24/tile_box.h"
+#include "minigames/puzzle_ending_test.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class CaravanTest : public PuzzleEndingTest {
+ protected:
+  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
+  static float Apart(std::string_view a, std::string_view b) { return Distance(At(a), At(b)); }
+};
+
+/// The heights of a tile's pegs, by their names.
+std::set<char> PegsOf(const Ref<SceneObject>& tile) {
+  std::set<char> heights;
+  for (const Ref<SceneObject>& child : tile->Children())
+    if (child->name.starts_with("Peg")) heights.insert(child->name.back());
+  return heights;
+}
+
+TEST_F(CaravanTest, AStopReachedTheWrongWayCostsATryAndTheLastTrySpinsTheDialBackToTheStart) {
+  Open("24.1", "Trunk");
+  auto& padlock = static_cast<MG_Katanac&>(*puzzle);
+  const auto angle = [] { return Driver::Object("Dial")->LocalAngle(); };
+  Play("turn Dial+1.2,0 Dial -108");
+  EXPECT_TRUE(padlock.winPositions[0].finished);
+  EXPECT_FLOAT_EQ(angle(), 252);
+  // The 2 reached the wrong way round, then a stop short of it the right way: the second uses up the tries.
+  Play("turn Dial+1.2,0 Dial -180");
+  EXPECT_FALSE(padlock.winPositions[1].finished);
+  Play("turn Dial+1.2,0 Dial 36");
+  EXPECT_FALSE(padlock.winPositions[0].finished);
+  Play("ready");
+  EXPECT_NEAR(std::fmod(angle() + 360, 360), 0, 0.01);
+  // The combination starts again from its first number.
+  Play("turn Dial+1.2,0 Dial -108");
+  EXPECT_TRUE(padlock.winPositions[0].finished);
+  EXPECT_FALSE(padlock.winPositions[1].finished);
+}
+
+TEST_F(CaravanTest, TheClaspStartsOpenAndSomeOrderOfItsRightTilesShutsIt) {
+  Open("24.3", "Pegs");
+  const auto& clasp = static_cast<PlociceController_24_3&>(*puzzle);
+  std::vector<std::set<char>> lefts(4), rights(4);
+  for (const Ref<PlocicePiece_24_3>& tile : clasp.plocice)
+    (tile->leftPlocica ? lefts : rights)[tile->placeID] = PegsOf(tile->object);
+  const auto fits = [&](const std::vector<std::set<char>>& order) {
+    for (int row = 0; row < 4; ++row)
+      for (char height : lefts[row])
+        if (order[row].contains(height)) return false;
+    return true;
+  };
+  EXPECT_FALSE(fits(rights));
+  // Swaps reach every order, so the clasp can be shut when some order of the right tiles fits.
+  std::vector<int> order = {0, 1, 2, 3};
+  bool solvable = false;
+  do {
+    std::vector<std::set<char>> tried;
+    for (int i : order) tried.push_back(rights[i]);
+    solvable = solvable || fits(tried);
+  } while (std::ranges::next_permutation(order).found);
+  EXPECT_TRUE(solvable);
+}
+
+TEST_F(CaravanTest, AFailedCheckSlidesTheBoardsBackAndARestartPutsTheTilesBack) {
+  Open("24.3", "Pegs");
+  const Vec3 home = At("R0"), board = At("RightBoard");
+  Play("drag R0 R3 \n ready");
+  EXPECT_LT(Apart("R0", "RightPlace0"), 0.001);
+  // Only tiles of its own board trade places with a tile.
+  const Vec3 l0 = At("L0");
+  Play("drag R1 L3 \n ready");
+  EXPECT_EQ(At("L0"), l0);
+  Play("tap Check \n wait 0.3");
+  EXPECT_LT(Distance(At("RightBoard"), At("RightIn")), 0.001);
+  Play("wait 1.5");
+  EXPECT_LT(Distance(At("RightBoard"), board), 0.001);
+  EXPECT_TRUE(Scene::Find("PegsGame")->IsActive());
+  Play("tap Restart \n ready \n wait 0.3");
+  EXPECT_LT(Distance(At("R0"), home), 0.001);
+}
+
+TEST_F(CaravanTest, ALockWheelTakesNoPressWithinItsPauseAndTenPressesBringItRound) {
+  Open("24.3", "Lock");
+  const auto& lock = static_cast<Keypad_24_3_MG&>(*puzzle);
+  TapNow("Push0");
+  TapNow("Push0");
+  Play("wait 0.4");
+  EXPECT_EQ(lock.keynumbers[0].currentIndex, 2);
+  for (int press = 0; press < 10; ++press) Play("tap Push3 \n wait 0.3");
+  EXPECT_EQ(lock.keynumbers[3].currentIndex, 7);
+}
+
+TEST_F(CaravanTest, ACombineWhileTheHalvesStillMeetRestsAndReturnsAgain) {
+  Open("24.3", "Jewels");
+  auto& box = static_cast<Kutja_24_3_MG&>(*puzzle);
+  const Vec3 tray = At("TrayRest"), middle = At("Middle");
+  // The gems lie under the cushions: the halves meet, rest, and set off apart.
+  Play("tap Shut \n wait 1.8");
+  while (Apart("Tray", "Middle") == 0) game.Step();
+  // Caught while both are still by the middle, a combine counts as meeting there at once.
+  for (const char* half : {"Tray", "Cover"}) Driver::Object(half)->SetPosition(middle);
+  box.CombineGems();
+  Play("wait 1");
+  EXPECT_EQ(At("Tray"), middle);
+  Play("wait 1.5");
+  EXPECT_LT(Distance(At("Tray"), tray), 0.001);
+  Play("drag PlocicaGA PlocicaP2 \n wait 0.4");
+  EXPECT_LT(Apart("PlocicaGA", "Tray/Slot4"), 0.001);
+}
+
+TEST_F(CaravanTest, ATapOnASlabLetsItGo) {
+  Open("24.3", "Jewels");
+  const Vec3 slab = At("PlocicaGA");
+  Play("tap PlocicaGA \n drag Reset Shut \n wait 0.5");
+  EXPECT_EQ(At("PlocicaGA"), slab);
+}
+
+class PositionUpdateTest : public EngineTest {};
+
+TEST_F(PositionUpdateTest, AStepThatLandsArrivesAndRecordsBehindADroppedOneStillMove) {
+  const Ref<SceneObject> a = SceneObject::Create("A"), b = SceneObject::Create("B");
+  std::vector<PositionUpdate> moves = {{a, {0.1f, 0, 0}}, {b, {5, 0, 0}}};
+  int arrivals = 0;
+  PositionUpdates::Advance(moves, 15, PositionUpdates::Arrival::Reached, [&](const PositionUpdate&) { ++arrivals; });
+  EXPECT_EQ(arrivals, 1);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(a->Position(), Vec3(0.1f, 0, 0));
+  EXPECT_GT(b->Position().x, 0);
+}
+
+}  // namespace
