@@ -103,6 +103,8 @@ const Ending kEndings[] = {
     {"17.3", "Seal", kReportFirst, kPlainSkip},
     {"20.2", "Mirror", kReportFirst, kPlainSkip},
     {"20.4", "Octagons", kReportFirst, kPlainSkip},
+    {"25.2", "Slate", {"finish"}, {"finish"}},
+    {"25.2", "Rack", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
