@@ -105,6 +105,7 @@ const Ending kEndings[] = {
     {"20.4", "Octagons", kReportFirst, kPlainSkip},
     {"25.2", "Slate", {"finish"}, {"finish"}},
     {"25.2", "Rack", {"finish"}, {"finish"}},
+    {"25.3", "Locker", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "minigames/chapters21_31/chapter25/matchsticks.h"
 #include "minigames/chapters21_31/chapter25/slot_sticks.h"
+#include "minigames/chapters21_31/chapter25/wheel_keypad.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -220,6 +221,45 @@ TEST_F(RackTest, AfterAPanTheOarsBoxLiesAboutTheBoard) {
   DragOnto("Oar0", "Slot2");
   Play("wait 0.2");
   EXPECT_TRUE(The<Slot_25_2>("Slot2")->Correct());
+}
+
+TEST_F(AquariumTest, ALockerWheelTurnsOneDigitAPressFromNineToZeroAndTakesNoPressWhileItTurns) {
+  Open("25.3", "Locker");
+  const auto wheel = The<KeypadWheel_25_3>("Wheel3");
+  const float angle = Driver::Object("Disc3")->LocalAngle();
+  TapNow("Wheel3");
+  TapNow("Wheel3");
+  Play("wait 0.5");
+  EXPECT_EQ(wheel->currentIndex, 8);
+  EXPECT_NEAR(AngleDelta(Driver::Object("Disc3")->LocalAngle(), angle + 36), 0, 1e-3);
+  Play("tap Wheel3 \n wait 0.5 \n tap Wheel3 \n wait 0.5");
+  EXPECT_EQ(wheel->currentIndex, 0);
+  EXPECT_NEAR(AngleDelta(Driver::Object("Disc3")->LocalAngle(), angle + 108), 0, 1e-3);
+}
+
+TEST_F(AquariumTest, ALockerWheelClosedInMidTurnRestsOnItsDigitAndTakesPressesAgain) {
+  Open("25.3", "Locker");
+  const float angle = Driver::Object("Disc0")->LocalAngle();
+  TapNow("Wheel0");
+  Play("key back \n wait 1 \n expect not shown LockerGame");
+  OpenZone("Locker");
+  EXPECT_NEAR(AngleDelta(Driver::Object("Disc0")->LocalAngle(), angle + 36), 0, 1e-3);
+  Play("tap Wheel0 \n wait 0.5");
+  EXPECT_EQ(The<KeypadWheel_25_3>("Wheel0")->currentIndex, 3);
+}
+
+TEST_F(AquariumTest, TheLockerOpensInTheFrameOfThePressThatCompletesItsCode) {
+  Open("25.3", "Locker");
+  for (const char* name : {"Wheel1", "Wheel2", "Wheel3"}) {
+    const auto wheel = The<KeypadWheel_25_3>(name);
+    wheel->currentIndex = wheel->finishIndex;
+    wheel->done = true;
+  }
+  // Right but for the first wheel, which is one short: not yet open.
+  Play("tap Wheel0 \n wait 0.5 \n expect shown LockerGame");
+  WatchEnding();
+  TapNow("Wheel0");
+  EXPECT_EQ(ending, Steps{"finish"});
 }
 
 }  // namespace
