@@ -106,6 +106,7 @@ const Ending kEndings[] = {
     {"25.2", "Slate", {"finish"}, {"finish"}},
     {"25.2", "Rack", {"finish"}, {"finish"}},
     {"25.3", "Locker", {"finish"}, {"finish"}},
+    {"25.4", "Fishes", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/render/sprite.h"
+#include "minigames/chapters21_31/chapter25/fish_buttons.h"
 #include "minigames/chapters21_31/chapter25/matchsticks.h"
 #include "minigames/chapters21_31/chapter25/slot_sticks.h"
 #include "minigames/chapters21_31/chapter25/wheel_keypad.h"
@@ -259,6 +260,35 @@ TEST_F(AquariumTest, TheLockerOpensInTheFrameOfThePressThatCompletesItsCode) {
   Play("tap Wheel0 \n wait 0.5 \n expect shown LockerGame");
   WatchEnding();
   TapNow("Wheel0");
+  EXPECT_EQ(ending, Steps{"finish"});
+}
+
+TEST_F(AquariumTest, AFishButtonIsPushedAsideUntilItsReleaseAndFifteenRightPressesNeverOpenThePanel) {
+  Open("25.4", "Fishes");
+  const Vec3 rest = At("Rest0");
+  game.Press(Driver::ScreenPointOf(At("Blue0")));
+  game.Step();
+  Play("expect reaction fishPress");
+  EXPECT_NEAR(Distance2D(At("Blue0"), rest + Vec3(0.25f, 0, 0)), 0, 1e-4);
+  game.Release();
+  game.Step();
+  Play("expect reaction fishRelease");
+  EXPECT_NEAR(Distance2D(At("Blue0"), rest), 0, 1e-4);
+  // With that one, eight blue and seven orange: the sequence's last fifteen, but not sixteen presses.
+  Play("tap Blue2 Blue4 Blue0 Blue2 Blue4 Blue0 Blue2 \n tap Orange1 Orange3 Orange5 Orange1 Orange3 Orange5 Orange1");
+  Play("wait 0.5 \n expect shown FishesGame");
+}
+
+TEST_F(AquariumTest, ASkipInTheMomentBeforeAWonFishPanelOpensFinishesItOnce) {
+  Open("25.4", "Fishes");
+  Play(
+      "tap Blue0 Blue2 Blue4 Blue0 Blue2 Blue4 Blue0 Blue2 Blue4 \n tap Orange1 Orange3 Orange5 Orange1 Orange3 "
+      "Orange5");
+  WatchEnding();
+  game.Press(Driver::ScreenPointOf(At("Orange1")));
+  game.Step();
+  Skip();
+  Play("wait 1");
   EXPECT_EQ(ending, Steps{"finish"});
 }
 
