@@ -129,6 +129,10 @@ const Ending kEndings[] = {
     {"24.3", "Pegs", {"finish"}, {"finish"}},
     {"24.3", "Lock", {"finish"}, {"finish"}},
     {"24.3", "Jewels", {"finish"}, {"finish"}},
+    {"25.2", "Slate", {"finish"}, {"finish"}},
+    {"25.2", "Rack", {"finish"}, {"finish"}},
+    {"25.3", "Locker", {"finish"}, {"finish"}},
+    {"25.4", "Fishes", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
