@@ -135,7 +135,11 @@ const Ending kEndings[] = {
     {"25.4", "Fishes", {"finish"}, {"finish"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
-                         [](const auto& puzzle) { return puzzle.param.zone; });
+// Named by level and close-up, as two levels may name a close-up alike.
+INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings), [](const auto& puzzle) {
+  std::string name = puzzle.param.level + "_" + puzzle.param.zone;
+  std::ranges::replace(name, '.', '_');
+  return name;
+});
 
 }  // namespace
