@@ -98,7 +98,8 @@ TEST_P(LevelListTest, TurnsWholePagesOfColumns) {
   const int lastPage = levels / 3 - 3, columnsInAll = (levels + 2) / 3;
   for (const char* arrow : {"Later", "Earlier"}) {
     const int way = std::string_view(arrow) == "Later" ? 1 : -1;
-    for (int page = 0; page < 12; ++page) {
+    // Enough presses to cross the whole list, from anywhere in it.
+    for (int page = 0; page < columnsInAll / 3 + 1; ++page) {
       Play(fmt::format("tap {} \n wait 0.7", arrow));
       const std::vector<int> columns = ColumnsInView();
       ASSERT_FALSE(columns.empty()) << arrow << " " << page;
