@@ -1,6 +1,6 @@
 // What a level still asks the player to touch lies clear of the bar, the buttons and the coin counter: in the view
 // that the level opens with, and in the view that each close-up leaves when it closes. Levels are found by their
-// folders and played by their walkthroughs, so a new level needs no entry. Some are also played by their hints alone.
+// folders and played both by their walkthroughs and by their hints alone, so a new level needs no entry.
 #include <functional>
 #include <set>
 
@@ -145,8 +145,8 @@ TEST_P(ClearOfTheInterfaceTest, WhatTheLevelNeedsIsNotUnderTheInterface) {
 INSTANTIATE_TEST_SUITE_P(Levels, ClearOfTheInterfaceTest, testing::ValuesIn(LevelNames()), TestNameOfLevel);
 
 /// The hint hand leads the view elsewhere than a walkthrough does: it glides, and zooms, to each thing that it shows,
-/// and a close-up opened from there leaves the view where the hint took it. On 4:3 these levels once left what they
-/// needed under the bar: their rooms were laid out for a view from the middle, or a hint zoomed past what it drags.
+/// and a close-up opened from there leaves the view where the hint took it. A room laid out for a view from the middle,
+/// or a hint that zooms past what it drags, leaves things under the bar on 4:3.
 class ClearOfTheInterfaceByHintsTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(ClearOfTheInterfaceByHintsTest, WhatTheHintsLeadToIsNotUnderTheInterface) {
@@ -155,7 +155,6 @@ TEST_P(ClearOfTheInterfaceByHintsTest, WhatTheHintsLeadToIsNotUnderTheInterface)
       false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ClearOfTheInterfaceByHintsTest, testing::Values("4.4", "7.3", "8.1", "10.2"),
-                         TestNameOfLevel);
+INSTANTIATE_TEST_SUITE_P(Levels, ClearOfTheInterfaceByHintsTest, testing::ValuesIn(LevelNames()), TestNameOfLevel);
 
 }  // namespace
