@@ -95,6 +95,7 @@ const Ending kEndings[] = {
     {"16.2", "Labyrinth", kReportFirst, kPlainSkip},
     {"19.1", "Metallophone", kFinishFirst, kPlainSkip},
     {"19.3", "Tray", kReportFirst, {"finish"}},
+    {"19.4", "Chains", kFinishFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/render/sprite.h"
+#include "minigames/chapters11_20/chapter19/chains.h"
+#include "minigames/chapters11_20/chapter19/eyes.h"
 #include "minigames/chapters11_20/chapter19/lenses.h"
 #include "minigames/chapters11_20/chapter19/sliding_blocks.h"
 #include "minigames/puzzle_ending_test.h"
@@ -204,6 +206,55 @@ TEST_F(MushroomCaveTest, AStoneOnTheTargetFinishesNothingAndOnFourThreeACellIsSm
   Play("drag Stone0 Stone0+0.7,0 \n wait 0.5");
   EXPECT_NEAR(At("Stone0").x, stone.x, 0.001);
   EXPECT_TRUE(game.Holds("shown TrayGame"));
+}
+
+TEST_F(MushroomCaveTest, AWrongChainStartsTheOrderOverAndCountsAsItsFirstPullWhenItIs) {
+  // The order is 3, 0, 4, 1, 2.
+  for (const auto& [taps, finishes] : {std::pair{"Chain3 Chain0 Chain3 Chain0 Chain4 Chain1 Chain2", true},
+                                       {"Chain3 Chain0 Chain1 Chain0 Chain4 Chain1 Chain2", false},
+                                       {"Chain3 Chain3 Chain0 Chain4 Chain1 Chain2", true}}) {
+    SCOPED_TRACE(taps);
+    Open("19.4", "Chains");
+    Play(fmt::format("tap {} \n wait 0.5", taps));
+    EXPECT_EQ(!game.Holds("shown ChainsGame"), finishes);
+  }
+}
+
+TEST_F(MushroomCaveTest, ClosingWhileASecondChainIsDownHangsItBackAndLeavesNothingBusy) {
+  Open("19.4", "Chains");
+  const Vec3 top = Driver::Object("Chain1")->LocalPosition();
+  // The first pull ends, and with it the busy name that the second one shares.
+  TapNow("Chain0");
+  Play("wait 0.1");
+  TapNow("Chain1");
+  Play("wait 0.12");
+  ASSERT_TRUE(The<LanciClick_19_4>("Chain1")->pulling);
+  ASSERT_LT(Driver::Object("Chain1")->LocalPosition().y, top.y - 0.1f);
+  InputManager::instance->SystemBackButton();
+  Play("wait 1");
+  ASSERT_FALSE(game.Holds("shown ChainsGame"));
+  OpenZone("Chains");
+  EXPECT_EQ(Driver::Object("Chain1")->LocalPosition(), top);
+  EXPECT_FALSE(The<LanciClick_19_4>("Chain1")->pulling);
+  EXPECT_TRUE(puzzle->blockingBugs.empty());
+  // A tap pulls it again.
+  Play("tap Chain1 \n expect reaction lanacPull");
+}
+
+TEST_F(MushroomCaveTest, TheEyesBlinkOutOfStepAndOpenAgain) {
+  game.Quit();
+  Play("level 19.4");
+  const Ref<EyeAnim_19_4> left = The<EyeAnim_19_4>("Eye0"), right = The<EyeAnim_19_4>("Eye1");
+  // Over half a minute each has blinked, and not always together.
+  int shut = 0, apart = 0;
+  for (int i = 0; i < 300; ++i) {
+    Play("wait 0.1");
+    const bool leftShut = !left->eyeSprites[1]->IsActiveSelf(), rightShut = !right->eyeSprites[1]->IsActiveSelf();
+    shut += leftShut && rightShut;
+    apart += leftShut != rightShut;
+  }
+  EXPECT_GT(apart, 0);
+  EXPECT_LT(shut, 300);
 }
 
 }  // namespace
