@@ -96,6 +96,7 @@ const Ending kEndings[] = {
     {"19.1", "Metallophone", kFinishFirst, kPlainSkip},
     {"19.3", "Tray", kReportFirst, {"finish"}},
     {"19.4", "Chains", kFinishFirst, kPlainSkip},
+    {"19.5", "Dominoes", kReportFirst, kPlainSkip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),
