@@ -113,6 +113,8 @@ const Ending kEndings[] = {
     {"18.5", "Horns", kFinishFirst, kPlainSkip},
     {"19.1", "Metallophone", kFinishFirst, kPlainSkip},
     {"19.3", "Tray", kReportFirst, {"finish"}},
+    {"19.4", "Chains", kFinishFirst, kPlainSkip},
+    {"19.5", "Dominoes", kReportFirst, kPlainSkip},
     {"20.2", "Mirror", kReportFirst, kPlainSkip},
     {"20.4", "Octagons", kReportFirst, kPlainSkip},
     {"21.2", "Turtle", {"finish"}, {}},

@@ -4,6 +4,9 @@
 #include <set>
 
 #include "engine/render/sprite.h"
+#include "minigames/chapters11_20/chapter19/chains.h"
+#include "minigames/chapters11_20/chapter19/dominoes.h"
+#include "minigames/chapters11_20/chapter19/eyes.h"
 #include "minigames/chapters11_20/chapter19/lenses.h"
 #include "minigames/chapters11_20/chapter19/sliding_blocks.h"
 #include "minigames/puzzle_ending_test.h"
@@ -204,6 +207,114 @@ TEST_F(MushroomCaveTest, AStoneOnTheTargetFinishesNothingAndOnFourThreeACellIsSm
   Play("drag Stone0 Stone0+0.7,0 \n wait 0.5");
   EXPECT_NEAR(At("Stone0").x, stone.x, 0.001);
   EXPECT_TRUE(game.Holds("shown TrayGame"));
+}
+
+TEST_F(MushroomCaveTest, AWrongChainStartsTheOrderOverAndCountsAsItsFirstPullWhenItIs) {
+  // The order is 3, 0, 4, 1, 2.
+  for (const auto& [taps, finishes] : {std::pair{"Chain3 Chain0 Chain3 Chain0 Chain4 Chain1 Chain2", true},
+                                       {"Chain3 Chain0 Chain1 Chain0 Chain4 Chain1 Chain2", false},
+                                       {"Chain3 Chain3 Chain0 Chain4 Chain1 Chain2", true}}) {
+    SCOPED_TRACE(taps);
+    Open("19.4", "Chains");
+    Play(fmt::format("tap {} \n wait 0.5", taps));
+    EXPECT_EQ(!game.Holds("shown ChainsGame"), finishes);
+  }
+}
+
+TEST_F(MushroomCaveTest, ClosingWhileASecondChainIsDownHangsItBackAndLeavesNothingBusy) {
+  Open("19.4", "Chains");
+  const Vec3 top = Driver::Object("Chain1")->LocalPosition();
+  // The first pull ends, and with it the busy name that the second one shares.
+  TapNow("Chain0");
+  Play("wait 0.1");
+  TapNow("Chain1");
+  Play("wait 0.12");
+  ASSERT_TRUE(The<LanciClick_19_4>("Chain1")->pulling);
+  ASSERT_LT(Driver::Object("Chain1")->LocalPosition().y, top.y - 0.1f);
+  InputManager::instance->SystemBackButton();
+  Play("wait 1");
+  ASSERT_FALSE(game.Holds("shown ChainsGame"));
+  OpenZone("Chains");
+  EXPECT_EQ(Driver::Object("Chain1")->LocalPosition(), top);
+  EXPECT_FALSE(The<LanciClick_19_4>("Chain1")->pulling);
+  EXPECT_TRUE(puzzle->blockingBugs.empty());
+  // A tap pulls it again.
+  Play("tap Chain1 \n expect reaction lanacPull");
+}
+
+TEST_F(MushroomCaveTest, TheEyesBlinkOutOfStepAndOpenAgain) {
+  game.Quit();
+  Play("level 19.4");
+  const Ref<EyeAnim_19_4> left = The<EyeAnim_19_4>("Eye0"), right = The<EyeAnim_19_4>("Eye1");
+  // Over half a minute each has blinked, and not always together.
+  int shut = 0, apart = 0;
+  for (int i = 0; i < 300; ++i) {
+    Play("wait 0.1");
+    const bool leftShut = !left->eyeSprites[1]->IsActiveSelf(), rightShut = !right->eyeSprites[1]->IsActiveSelf();
+    shut += leftShut && rightShut;
+    apart += leftShut != rightShut;
+  }
+  EXPECT_GT(apart, 0);
+  EXPECT_LT(shut, 300);
+}
+
+/// Whether the tiles, each with its two numbers and turned either way, make a chain from one number to the other.
+bool Chains(int from, int to, std::vector<std::pair<int, int>> tiles) {
+  if (tiles.empty()) return from == to;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    for (const auto [near, far] : {tiles[i], std::pair{tiles[i].second, tiles[i].first}}) {
+      if (near != from) continue;
+      auto rest = tiles;
+      rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+      if (Chains(far, to, rest)) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(MushroomCaveTest, TheDominoesMakeAChainFromEndToEndButNotAsTheyLie) {
+  Open("19.5", "Dominoes");
+  std::vector<std::pair<int, int>> tiles;
+  for (const char* name : {"A", "B", "C", "D", "E"}) {
+    tiles.emplace_back(The<DomineTrigger_19_5>(fmt::format("Half{}0", name))->ID,
+                       The<DomineTrigger_19_5>(fmt::format("Half{}1", name))->ID);
+  }
+  EXPECT_TRUE(Chains(The<DomineTrigger_19_5>("End3Trigger")->ID, The<DomineTrigger_19_5>("End5Trigger")->ID, tiles));
+  // Five tiles for three places across and two down; each starts loose and upright.
+  for (const char* name : {"TileA", "TileB", "TileC", "TileD", "TileE"}) {
+    EXPECT_FALSE(The<DominePiece_19_5>(name)->placed || The<DominePiece_19_5>(name)->horizontal) << name;
+  }
+}
+
+TEST_F(MushroomCaveTest, OneFailingTriggerIsForgivenTwoAreNot) {
+  const std::string_view row =
+      "tap TileA \n drag TileA PlaceH0 \n tap TileC \n drag TileC PlaceH2 \n tap TileD TileD \n drag TileD PlaceV0";
+  // Without the amber five the last half meets nothing: one failure. B the wrong way round meets A and C with wrong
+  // numbers, and each of the four halves there fails.
+  for (const auto& [placeB, withoutTheFive, solved] :
+       {std::tuple{"tap TileB TileB TileB", true, true}, {"tap TileB", false, false}}) {
+    SCOPED_TRACE(placeB);
+    Open("19.5", "Dominoes");
+    if (withoutTheFive) The<Collider>("End5Trigger")->SetEnabled(false);
+    Play(fmt::format("{} \n {} \n drag TileB PlaceH1 \n drag TileE PlaceV1 \n wait 0.5", row, placeB));
+    EXPECT_EQ(!game.Holds("shown DominoesGame"), solved);
+  }
+}
+
+TEST_F(MushroomCaveTest, AFarDropStaysLooseAndTheGreenStoneSendsEveryTileBack) {
+  Open("19.5", "Dominoes");
+  const Vec3 start = Driver::Object("TileA")->LocalPosition();
+  Play("tap TileA \n drag TileA PlaceH0 \n drag TileE PlaceH0+0,-1.2");
+  EXPECT_TRUE(The<DominePiece_19_5>("TileA")->placed);
+  EXPECT_FALSE(The<DominePiece_19_5>("TileE")->placed);
+  // A press on the stone that slides off is no tap, and sends nothing back.
+  Play("drag Restart Restart+0,1.5 \n expect reaction TetrisRelease");
+  EXPECT_TRUE(The<DominePiece_19_5>("TileA")->placed);
+  Play("tap Restart \n wait 0.2");
+  const Ref<DominePiece_19_5> tile = The<DominePiece_19_5>("TileA");
+  EXPECT_FALSE(tile->placed || tile->horizontal);
+  EXPECT_EQ(tile->object->LocalPosition(), start);
+  EXPECT_EQ(tile->object->LocalAngle(), 0);
 }
 
 }  // namespace
