@@ -174,7 +174,7 @@ TEST_F(SlateTest, ASkipDuringTheLookFinishesOnceAndShowsTheSolvedFigure) {
   Skip();
   Play("wait 1.5");
   EXPECT_EQ(ending, Steps{"finish"});
-  Play("expect shown Laid0 \n expect not shown Match0");
+  Play("expect shown LaidAcross0 \n expect not shown Match0");
 }
 
 class RackTest : public AquariumTest {
