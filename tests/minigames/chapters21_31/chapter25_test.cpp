@@ -1,12 +1,15 @@
 // The rules of the aquarium's puzzles that their walkthroughs do not show.
 #include <map>
 
+#include "engine/core/clock.h"
 #include "engine/render/sprite.h"
 #include "minigames/chapters21_31/chapter25/fish_buttons.h"
+#include "minigames/chapters21_31/chapter25/fish_looper.h"
 #include "minigames/chapters21_31/chapter25/matchsticks.h"
 #include "minigames/chapters21_31/chapter25/slot_sticks.h"
 #include "minigames/chapters21_31/chapter25/wheel_keypad.h"
 #include "minigames/puzzle_ending_test.h"
+#include "scene/reactions/reaction_controller.h"
 
 namespace {
 
@@ -171,7 +174,7 @@ TEST_F(SlateTest, ASkipDuringTheLookFinishesOnceAndShowsTheSolvedFigure) {
   Skip();
   Play("wait 1.5");
   EXPECT_EQ(ending, Steps{"finish"});
-  Play("expect shown Laid0 \n expect not shown Match0");
+  Play("expect shown LaidAcross0 \n expect not shown Match0");
 }
 
 class RackTest : public AquariumTest {
@@ -290,6 +293,36 @@ TEST_F(AquariumTest, ASkipInTheMomentBeforeAWonFishPanelOpensFinishesItOnce) {
   Skip();
   Play("wait 1");
   EXPECT_EQ(ending, Steps{"finish"});
+}
+
+TEST_F(AquariumTest, ThePortholeFishComeRoundInTheirOrderAndStartAgainFromTheFirstWhenShownAgain) {
+  game.Quit();
+  Play("level 25.5");
+  const auto looper = The<FishLooper_25_5>("Portholes");
+  std::vector<std::pair<std::string, double>> seen;
+  ReactionController::instance->hint.Add(looper.Pointer(), [&](const std::string& id, CompletionType type) {
+    if (id.starts_with("fish_") && type == CompletionType::Simulation) seen.emplace_back(id, Clock::Now());
+  });
+  looper->EnableLoop();
+  ASSERT_EQ(seen.size(), 1u);
+  Play("wait 4.5");
+  const std::vector<std::string> order = {"fish_3", "fish_8", "fish_1", "fish_6", "fish_3", "fish_8"};
+  const std::vector<double> gaps = {0.7, 0.7, 0.7, 1.5, 0.7};
+  ASSERT_GE(seen.size(), order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    EXPECT_EQ(seen[i].first, order[i]) << i;
+    if (i > 0) {
+      EXPECT_NEAR(seen[i].second - seen[i - 1].second, gaps[i - 1], 0.02) << i;
+    }
+  }
+  // Hidden and shown after a whole round, it starts from the first fish at once.
+  looper->object->SetActive(false);
+  seen.clear();
+  looper->object->SetActive(true);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].first, "fish_3");
+  Play("wait 0.5");
+  EXPECT_EQ(seen.size(), 1u);
 }
 
 }  // namespace
