@@ -103,6 +103,8 @@ const Ending kEndings[] = {
     {"17.3", "Seal", kReportFirst, kPlainSkip},
     {"19.1", "Metallophone", kFinishFirst, kPlainSkip},
     {"19.3", "Tray", kReportFirst, {"finish"}},
+    {"21.1", "Strips", {"finish"}, {"finish"}},
+    {"21.1", "Frogs", {"finish"}, {"finish"}},
     // Its skip lays the eggs first and finishes only after 1.25 s.
     {"21.2", "Turtle", {"finish"}, {}},
 };
