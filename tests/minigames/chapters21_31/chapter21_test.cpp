@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 
+#include "minigames/chapters21_31/chapter21/fishing.h"
 #include "minigames/chapters21_31/chapter21/frog_balls.h"
+#include "minigames/chapters21_31/chapter21/mosaic.h"
 #include "minigames/chapters21_31/chapter21/strips.h"
 #include "minigames/chapters21_31/chapter21/turtle.h"
 #include "minigames/framework/mechanics/puzzle.h"
@@ -282,6 +284,39 @@ TEST_F(SwampTest, ThePearlFillsOnlyAFreeHollowAndTheRestartPutsEverythingBack) {
   // A drag of the restart button is no tap.
   Play("drag Frog1 Frog1+-0.8,0 \n drag FrogsRestart FrogsRestart+1,0 \n wait 0.2");
   EXPECT_NE(Driver::Object("Frog1")->Position(), frogAt);
+}
+
+TEST_F(SwampTest, APullComesUpEmptyOutsideTheRecurringWindowAndTheBootEndsTheFishing) {
+  game.Quit();
+  Play("level 21.3 \n tap Rod \n until reaction fishing_idle");
+  // One second in: too soon.
+  Play("wait 1 \n tap Rod \n until reaction fishing_empty \n until reaction fishing_idle");
+  // Past the window the timer starts again, so 3.2 s after the cast is too soon as well.
+  Play("wait 3.2 \n tap Rod \n until reaction fishing_empty \n until reaction fishing_idle");
+  // Half way through the second window: 2.6 s and 2 s.
+  Play("wait 4.6 \n tap Rod \n until reaction fishing_shoe \n until reaction shoe_idle \n wait 0.5");
+  Play("tap Rod \n wait 4 \n expect not reaction fishing_idle \n expect not reaction fishing_empty");
+}
+
+TEST_F(SwampTest, ATileChosenInASegmentThatTurnsWholeIsLetGoAndTilesTradeOnlyWithinTheirSegment) {
+  Open("21.3", "Mosaic");
+  // The second segment lies right from the start and turns whole at the first try anywhere; a tile chosen in it is
+  // let go then, and from now on the segment is chosen as one piece.
+  const auto inWhole = Driver::Object("Tile10");
+  Play("tap Tile10 Tile00");
+  EXPECT_EQ(inWhole->LocalScale().x, 1);
+  EXPECT_FALSE(inWhole->Get<BoxCollider>()->IsEnabled());
+  EXPECT_TRUE(Driver::Object("Segment1")->Get<BoxCollider>()->IsEnabled());
+  // A tile of another segment does not trade with it, and the first stays chosen.
+  const auto stray = Driver::Object("Tile02");
+  const Ref<SceneObject> slot = stray->Parent();
+  Play("tap Tile02 Tile21");
+  EXPECT_EQ(stray->Parent(), slot);
+  EXPECT_LT(stray->LocalScale().x, 1);
+  Play("tap Tile02");
+  EXPECT_EQ(stray->LocalScale().x, 1);
+  Play("tap Tile01 Tile00");
+  EXPECT_EQ(Driver::Object("Tile00")->Parent()->Get<TileSlot_21_3>()->ID, 0);
 }
 
 /// The finger on the winch's rim, at that angle round its hub.
