@@ -107,7 +107,7 @@ const Ending kEndings[] = {
     {"21.1", "Frogs", {"finish"}, {"finish"}},
     // Its skip lays the eggs first and finishes only after 1.25 s.
     {"21.2", "Turtle", {"finish"}, {}},
-    {"21.3", "Mosaic", {"finish"}, {"finish"}},
+    {"21.3", "Heron", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

@@ -299,7 +299,7 @@ TEST_F(SwampTest, APullComesUpEmptyOutsideTheRecurringWindowAndTheBootEndsTheFis
 }
 
 TEST_F(SwampTest, ATileChosenInASegmentThatTurnsWholeIsLetGoAndTilesTradeOnlyWithinTheirSegment) {
-  Open("21.3", "Mosaic");
+  Open("21.3", "Heron");
   // The second segment lies right from the start and turns whole at the first try anywhere; a tile chosen in it is
   // let go then, and from now on the segment is chosen as one piece.
   const auto inWhole = Driver::Object("Tile10");
