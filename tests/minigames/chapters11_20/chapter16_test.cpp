@@ -95,6 +95,26 @@ TEST_F(GraveyardTest, AWrongCrowCawsAllFourAndTheTryStartsOverWithoutIt) {
   EXPECT_FALSE(game.Holds("shown CrowsGame"));
 }
 
+TEST_F(GraveyardTest, OnceTheTuneIsMatchedACrowOnlyCaws) {
+  Open("16.4", "Crows");
+  int finishes = 0;
+  InteractableObjectEvents::instance->completeMinigame.Add(puzzle.Pointer(), [&](auto) { ++finishes; });
+  WatchReactions();
+  const std::vector<int> tune = {2, 4, 1, 1, 2, 3, 1, 4};
+  for (const int crow : tune) Play("tap Crow" + std::to_string(crow));
+  ASSERT_EQ(finishes, 1);
+  TakeReactions();
+  // Taps that still reach the crows are heard, but they neither begin a new try nor end one.
+  for (const int crow : tune) {
+    const RayHit hit{Driver::Object("Crow" + std::to_string(crow))->Get<Collider>()};
+    puzzle->Pressed(Vec3(0), hit);
+    puzzle->Released(Vec3(0), true, hit);
+  }
+  EXPECT_EQ(TakeReactions(), (Steps{"Vrana2", "Vrana4", "Vrana1", "Vrana1", "Vrana2", "Vrana3", "Vrana1", "Vrana4"}));
+  EXPECT_EQ(finishes, 1);
+  EXPECT_TRUE(puzzle->blockingBugs.empty());
+}
+
 TEST_F(GraveyardTest, TheButtonPlaysTheTuneFromItsStartAndAnyTapStopsIt) {
   Open("16.4", "Crows");
   WatchReactions();

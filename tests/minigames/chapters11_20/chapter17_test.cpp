@@ -62,6 +62,19 @@ TEST_F(HoardTest, ATileDoesNotTurnWhileADrawerSlidesNorOnADrag) {
   EXPECT_EQ(Driver::Object("Tile2")->Angle(), 0);
 }
 
+TEST_F(HoardTest, APressOnTheButtonOnceTheStonesAreLitLeavesTheCloseUpFreeToClose) {
+  Open("17.2", "Ring");
+  Skip();
+  ASSERT_EQ(LitCount(), 8);
+  // Presses still come after the end; what they hold is let go at their release all the same.
+  const RayHit hit{Driver::Object("Button")->Get<Collider>()};
+  puzzle->Pressed(Vec3(0), hit);
+  puzzle->Released(Vec3(0), true, hit);
+  EXPECT_TRUE(puzzle->blockingBugs.empty());
+  EXPECT_FALSE(puzzle->isAnimationActive);
+  EXPECT_EQ(LitCount(), 8);
+}
+
 TEST_F(HoardTest, TheStonesCanAllBeLitFromTheStartButNotAtOnePress) {
   Open("17.2", "Ring");
   std::vector<Ref<ZnakoviKrugButton_18_2>> tiles;
