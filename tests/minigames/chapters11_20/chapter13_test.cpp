@@ -53,6 +53,15 @@ TEST_F(WinterTreeTest, TheBoardsFirstSparkleOverTheIceAndOnlyTheSecondShutterOpe
   Play("until reaction \"Window open\"");
 }
 
+TEST_F(WinterTreeTest, AStringDraggedOrHeldTooLongIsNeitherPluckedNorCounted) {
+  Open("13.4", "Harp");
+  WatchReactions();
+  Play("drag String2 String2+0,1.5 \n press String2 \n wait 0.4 \n release \n wait 0.3");
+  EXPECT_EQ(Fired({"Struna2"}), Steps{});
+  // Had either counted as the tune's first string, these would end it.
+  Play("tap String4 String4 String0 String3 \n wait 2 \n expect shown HarpGame");
+}
+
 struct TaskCase {
   std::vector<std::pair<int, bool>> calls;
   std::vector<std::string> fired;

@@ -75,6 +75,24 @@ TEST_F(IslandTest, ABoardSlidesOnlyUpAndDownWithinItsLimitsAndSettlesOnTheNeares
   EXPECT_EQ(board->ID, 0);
 }
 
+TEST_F(IslandTest, ABoardStillSettlingIsNotTakenAgainButItsReleaseSettlesItAfresh) {
+  Open("15.3", "Gate");
+  const auto board = The<Daske_15_3>("Board0");
+  DragBy("Board0", {0, 0.9f});
+  game.Step();
+  // Pressed and pulled down as it settles, it neither follows the finger nor slides with a sound.
+  game.Press(Driver::ScreenPointOf(At("Board0")));
+  game.Step();
+  game.Move(Driver::ScreenPointOf(At("Board0") + Vec3(0, -2, 0)));
+  game.Step();
+  EXPECT_FALSE(game.Happened("reaction", "SlidePiece"));
+  EXPECT_GT(At("Board0").y, 0.2);
+  game.Release();
+  Play("wait 0.4");
+  EXPECT_NEAR(At("Board0").y, 0.6, 0.001);
+  EXPECT_EQ(board->ID, 2);
+}
+
 TEST_F(IslandTest, OnFourThreeTheHeightsAndLimitsOfTheBoardsShrink) {
   UseFourThree();
   Open("15.3", "Gate");
@@ -97,6 +115,24 @@ TEST_F(IslandTest, WhileAPinSettlesOnlyThatPinCanBeTakenAgain) {
   // A pin let go where it came from settles there, and says so.
   Play("drag Bolt1 Bolt1+0.3,0 \n expect reaction DugmePress");
   EXPECT_NEAR(LocalAt("Bolt1").x, 2.09, 0.001);
+}
+
+TEST_F(IslandTest, APinTakenAgainAsItSettlesStopsWhereItIsAndSettlesAfreshWhenLetGo) {
+  Open("15.4", "Bolts");
+  DragBy("Bolt1", {1.2f, 0});
+  game.Press(Driver::ScreenPointOf(At("Bolt1")));
+  game.Step();
+  const float caught = LocalAt("Bolt1").x;
+  ASSERT_GT(caught, 1.2);
+  ASSERT_LT(caught, 2.0);
+  for (int frame = 0; frame < 15; ++frame) game.Step();
+  EXPECT_NEAR(LocalAt("Bolt1").x, caught, 0.001);
+  game.Release();
+  game.Step();
+  EXPECT_TRUE(game.Happened("reaction", "DugmePress"));
+  Play("wait 0.4");
+  EXPECT_NEAR(LocalAt("Bolt1").x, 2.09, 0.001);
+  EXPECT_EQ(The<DugmeDrag_15_4>("Bolt1")->ID, 2);
 }
 
 TEST_F(IslandTest, OnFourThreeThePinsGoLessFarButStopAtTheSameMarks) {
