@@ -140,6 +140,22 @@ TEST_F(ScaleTest, ClosingAsOneWeightStillGlidesHomeLeavesTheScalePlayable) {
   EXPECT_NEAR(Lift("WeightL1"), 1, 1e-4);
 }
 
+TEST_F(ScaleTest, ClosingWhileTheBeamWaitsOnAGlideTurnsItWhenTheScaleOpensAgain) {
+  // The five is sent home as the eight moves on to the one; that glide ends first and frees the zone, while the swap's
+  // glides still hold the beam's turn back.
+  Play("press WeightL3+0,0.3 \n move WeightR3+0,0.3 \n wait 0.1 \n move WeightR0+0,0.3 \n wait 0.1 \n release");
+  for (int frame = 0; frame < 30 && !puzzle->blockingBugs.empty(); ++frame) Play("wait 0.01");
+  ASSERT_THAT(puzzle->blockingBugs, testing::IsEmpty());
+  ASSERT_TRUE(Weight("WeightR0")->IsGliding());
+  Play("key back \n wait 1 \n expect not shown ScaleGame");
+  OpenZone("Scale");
+  // Thirteen against nineteen: the beam tilts to the right pan, and the scale takes taps again.
+  Play("wait 0.5");
+  EXPECT_NEAR(WrapAngle(Driver::Object("Beam")->LocalAngle()), 350, 1e-3);
+  Play("tap WeightL1+0,0.3");
+  EXPECT_NEAR(Lift("WeightL1"), 1, 1e-4);
+}
+
 TEST_F(ScaleTest, AWeightLiftedByATapGoesHomeOnItsPanAfterTheViewHasMoved) {
   const Vec3 home = Weight("WeightL1")->object->LocalPosition();
   Play("tap WeightL1+0,0.3 \n key back \n wait 1 \n drag 2,-1 -5,-1 \n wait 1");
