@@ -156,6 +156,17 @@ TEST_F(ScaleTest, ClosingWhileTheBeamWaitsOnAGlideTurnsItWhenTheScaleOpensAgain)
   EXPECT_NEAR(Lift("WeightL1"), 1, 1e-4);
 }
 
+TEST_F(ScaleTest, ASkipWhileTheBeamTurnsLeavesItLevel) {
+  // The eight for the one: the beam waits on the two weights' glides, then turns to the right pan.
+  Play("tap WeightL3+0,0.3 \n tap WeightR0+0,0.3 \n wait 0.3");
+  ASSERT_TRUE(puzzle->isAnimationActive);
+  Skip();
+  Play("wait 1 \n expect shown Balanced");
+  EXPECT_NEAR(WrapAngle(Driver::Object("Beam")->LocalAngle()), 0, 1e-3);
+  EXPECT_NEAR(WrapAngle(Driver::Object("PanL")->LocalAngle()), 0, 1e-3);
+  EXPECT_NEAR(WrapAngle(Driver::Object("Pointer")->LocalAngle()), 0, 1e-3);
+}
+
 TEST_F(ScaleTest, AWeightLiftedByATapGoesHomeOnItsPanAfterTheViewHasMoved) {
   const Vec3 home = Weight("WeightL1")->object->LocalPosition();
   Play("tap WeightL1+0,0.3 \n key back \n wait 1 \n drag 2,-1 -5,-1 \n wait 1");
