@@ -140,6 +140,33 @@ TEST_F(ScaleTest, ClosingAsOneWeightStillGlidesHomeLeavesTheScalePlayable) {
   EXPECT_NEAR(Lift("WeightL1"), 1, 1e-4);
 }
 
+TEST_F(ScaleTest, ClosingWhileTheBeamWaitsOnAGlideTurnsItWhenTheScaleOpensAgain) {
+  // The five is sent home as the eight moves on to the one; that glide ends first and frees the zone, while the swap's
+  // glides still hold the beam's turn back.
+  Play("press WeightL3+0,0.3 \n move WeightR3+0,0.3 \n wait 0.1 \n move WeightR0+0,0.3 \n wait 0.1 \n release");
+  for (int frame = 0; frame < 30 && !puzzle->blockingBugs.empty(); ++frame) Play("wait 0.01");
+  ASSERT_THAT(puzzle->blockingBugs, testing::IsEmpty());
+  ASSERT_TRUE(Weight("WeightR0")->IsGliding());
+  Play("key back \n wait 1 \n expect not shown ScaleGame");
+  OpenZone("Scale");
+  // Thirteen against nineteen: the beam tilts to the right pan, and the scale takes taps again.
+  Play("wait 0.5");
+  EXPECT_NEAR(WrapAngle(Driver::Object("Beam")->LocalAngle()), 350, 1e-3);
+  Play("tap WeightL1+0,0.3");
+  EXPECT_NEAR(Lift("WeightL1"), 1, 1e-4);
+}
+
+TEST_F(ScaleTest, ASkipWhileTheBeamTurnsLeavesItLevel) {
+  // The eight for the one: the beam waits on the two weights' glides, then turns to the right pan.
+  Play("tap WeightL3+0,0.3 \n tap WeightR0+0,0.3 \n wait 0.3");
+  ASSERT_TRUE(puzzle->isAnimationActive);
+  Skip();
+  Play("wait 1 \n expect shown Balanced");
+  EXPECT_NEAR(WrapAngle(Driver::Object("Beam")->LocalAngle()), 0, 1e-3);
+  EXPECT_NEAR(WrapAngle(Driver::Object("PanL")->LocalAngle()), 0, 1e-3);
+  EXPECT_NEAR(WrapAngle(Driver::Object("Pointer")->LocalAngle()), 0, 1e-3);
+}
+
 TEST_F(ScaleTest, AWeightLiftedByATapGoesHomeOnItsPanAfterTheViewHasMoved) {
   const Vec3 home = Weight("WeightL1")->object->LocalPosition();
   Play("tap WeightL1+0,0.3 \n key back \n wait 1 \n drag 2,-1 -5,-1 \n wait 1");

@@ -64,7 +64,8 @@ void BugsMiniGame11_3::Validate() {
 void BugsMiniGame11_3::OnStart() {
   ReportStarted("scarabs_11_3");
   blockingBugs.clear();
-  const std::vector<int> deal = Deal(static_cast<int>(startingPositions.size()), Rng());
+  // The scarabs are dealt among the first places, one place for each scarab.
+  const std::vector<int> deal = Deal(static_cast<int>(allBlocks.size()), Rng());
   for (size_t i = 0; i < allBlocks.size(); ++i) {
     allBlocks[i]->object->SetPosition(startingPositions[deal[i]]->Position());
     allBlocks[i]->object->SetLocalAngle(AngleOfPlace(deal[i]));

@@ -275,6 +275,10 @@ void Vaga_12_4::Exchange(Ref<Teg_12_4> moved, Ref<Teg_12_4> other) {
 
 void Vaga_12_4::MiniGameSkipped(const std::string& miniGameId) {
   MiniGameInputController::MiniGameSkipped(miniGameId);
+  // The beam hosts its own turn, so the skip ends one that is waiting or running, lest it tilt the levelled beam.
+  tempCor.Stop();
+  tempCor = {};
+  UnblockAnimation(kMoving);
   balanceObj->SetLocalAngles(Vec3(0));
   for (const auto& pan : balanceTas) pan->SetLocalAngles(Vec3(0));
   kazaljka->SetLocalAngles(Vec3(0));
