@@ -106,6 +106,7 @@ const Ending kEndings[] = {
     {"23.3", "Tiles", {"finish"}, {"finish"}},
     {"23.4", "Stair", {"finish"}, {"finish"}},
     {"23.4", "Moonseal", {"finish"}, {"finish"}},
+    {"23.5", "Eyes", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

@@ -245,4 +245,31 @@ TEST_F(MagicGateTest, ASkipShowsTheSealDone) {
   EXPECT_TRUE(game.Holds("shown Laid1"));
 }
 
+// Eye3 goes from violet to blue in one tap; Eye0 from blue to amber in two.
+TEST_F(MagicGateTest, AnEyeCountsOnceItHasShownItsColourAndTheWinComesAtATapAfterAllHave) {
+  Open("23.5", "Eyes");
+  WatchEnding();
+  const auto correct = [this](const std::string& eye) {
+    return game.Holds("field " + eye + " BigEye_23_5.correct true");
+  };
+  Play("tap Eye3 \n wait 0.3 \n tap Eye3 \n wait 0.3");
+  EXPECT_TRUE(correct("Eye3"));
+  EXPECT_TRUE(game.Holds("field Eye3 BigEye_23_5.currentColor 1"));
+  // A drag is no tap: no blink.
+  Play("drag Eye0 Eye0+1.5,0 \n wait 0.3");
+  EXPECT_TRUE(game.Holds("field Eye0 BigEye_23_5.currentColor 0"));
+  // A tap while the lids are shut does not reach the eye.
+  TapNow("Eye0");
+  Play("wait 0.05");
+  TapNow("Eye0");
+  Play("wait 0.3");
+  EXPECT_TRUE(game.Holds("field Eye0 BigEye_23_5.currentColor 1"));
+  Play(
+      "tap Eye0 \n wait 0.3 \n tap Eye1 \n wait 0.3 \n tap Eye1 \n wait 0.3 \n tap Eye1 \n wait 0.3 \n tap Eye2 \n "
+      "wait 0.3");
+  EXPECT_TRUE(ending.empty());
+  Play("tap Eye2 \n wait 0.3");
+  EXPECT_EQ(ending, Steps{"finish"});
+}
+
 }  // namespace
