@@ -107,6 +107,7 @@ const Ending kEndings[] = {
     {"23.4", "Stair", {"finish"}, {"finish"}},
     {"23.4", "Moonseal", {"finish"}, {"finish"}},
     {"23.5", "Eyes", {"finish"}, {"finish"}},
+    {"23.5", "StarRings", {"finish"}, {"finish"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, EndingTest, testing::ValuesIn(kEndings),

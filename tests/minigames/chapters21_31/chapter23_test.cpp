@@ -272,4 +272,42 @@ TEST_F(MagicGateTest, AnEyeCountsOnceItHasShownItsColourAndTheWinComesAtATapAfte
   EXPECT_EQ(ending, Steps{"finish"});
 }
 
+TEST_F(MagicGateTest, EightTurnsOfTheRingBringEveryStoneBackToFaceWhereItStarted) {
+  Open("23.5", "StarRings");
+  for (int press = 0; press < 8; ++press) Play("tap LeftTurn");
+  Play("wait 0.3");
+  EXPECT_TRUE(game.Holds("field Sun MovingPiece_23_5.nextSlotIndex 4"));
+  EXPECT_TRUE(game.Holds("field Pebble0 MovingPiece_23_5.nextSlotIndex 0"));
+  EXPECT_NEAR(AngleDelta(Driver::Object("Wheelwork/Pivot")->Angle(), 0), 0, 0.01);
+  Play("tap RightTurn");
+  EXPECT_TRUE(game.Holds("field Sun MovingPiece_23_5.nextSlotIndex 3"));
+  EXPECT_TRUE(game.Holds("field Pebble0 MovingPiece_23_5.nextSlotIndex 1"));
+}
+
+TEST_F(MagicGateTest, AStoneWhoseFacingHollowIsTakenStaysAndAPressDuringATurnIsLost) {
+  Open("23.5", "StarRings");
+  // The sun faces the pebble's hollow once the ring has turned four hollows.
+  for (int press = 0; press < 4; ++press) Play("tap LeftTurn");
+  Play("wait 0.3");
+  const Vec3 sun = Driver::Object("Sun")->Position();
+  Play("tap Sun \n wait 0.2");
+  EXPECT_FALSE(game.Holds("reaction movePiece"));
+  EXPECT_EQ(Driver::Object("Sun")->Position(), sun);
+  // A second press while the ring turns is lost, but its button still goes back to white.
+  TapNow("LeftTurn");
+  Play("wait 0.05");
+  TapNow("LeftTurn");
+  Play("wait 0.5");
+  EXPECT_TRUE(game.Holds("field Sun MovingPiece_23_5.nextSlotIndex 1"));
+  EXPECT_EQ(The<Sprite>("LeftTurn")->color, Color(1, 1, 1, 1));
+}
+
+TEST_F(MagicGateTest, ASkipShowsTheRingsDone) {
+  Open("23.5", "StarRings");
+  Skip();
+  Play("wait 0.5");
+  EXPECT_FALSE(game.Holds("shown Wheelwork"));
+  EXPECT_TRUE(game.Holds("shown Solved"));
+}
+
 }  // namespace
