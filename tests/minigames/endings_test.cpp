@@ -113,7 +113,6 @@ const Ending kEndings[] = {
     {"18.5", "Horns", kFinishFirst, kPlainSkip},
     {"19.1", "Metallophone", kFinishFirst, kPlainSkip},
     {"19.3", "Tray", kReportFirst, {"finish"}},
-    // Its skip lays the eggs first and finishes only after 1.25 s.
     {"19.4", "Chains", kFinishFirst, kPlainSkip},
     {"19.5", "Dominoes", kReportFirst, kPlainSkip},
     {"20.2", "Mirror", kReportFirst, kPlainSkip},
@@ -131,6 +130,8 @@ const Ending kEndings[] = {
     {"23.3", "Tiles", {"finish"}, {"finish"}},
     {"23.4", "Stair", {"finish"}, {"finish"}},
     {"23.4", "Moonseal", {"finish"}, {"finish"}},
+    {"23.5", "Eyes", {"finish"}, {"finish"}},
+    {"23.5", "StarRings", {"finish"}, {"finish"}},
     {"24.1", "Trunk", {"finish"}, {"finish"}},
     {"24.3", "Pegs", {"finish"}, {"finish"}},
     {"24.3", "Lock", {"finish"}, {"finish"}},

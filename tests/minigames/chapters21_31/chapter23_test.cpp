@@ -245,4 +245,69 @@ TEST_F(MagicGateTest, ASkipShowsTheSealDone) {
   EXPECT_TRUE(game.Holds("shown Laid1"));
 }
 
+// Eye3 goes from violet to blue in one tap; Eye0 from blue to amber in two.
+TEST_F(MagicGateTest, AnEyeCountsOnceItHasShownItsColourAndTheWinComesAtATapAfterAllHave) {
+  Open("23.5", "Eyes");
+  WatchEnding();
+  const auto correct = [this](const std::string& eye) {
+    return game.Holds("field " + eye + " BigEye_23_5.correct true");
+  };
+  Play("tap Eye3 \n wait 0.3 \n tap Eye3 \n wait 0.3");
+  EXPECT_TRUE(correct("Eye3"));
+  EXPECT_TRUE(game.Holds("field Eye3 BigEye_23_5.currentColor 1"));
+  // A drag is no tap: no blink.
+  Play("drag Eye0 Eye0+1.5,0 \n wait 0.3");
+  EXPECT_TRUE(game.Holds("field Eye0 BigEye_23_5.currentColor 0"));
+  // A tap while the lids are shut does not reach the eye.
+  TapNow("Eye0");
+  Play("wait 0.05");
+  TapNow("Eye0");
+  Play("wait 0.3");
+  EXPECT_TRUE(game.Holds("field Eye0 BigEye_23_5.currentColor 1"));
+  Play(
+      "tap Eye0 \n wait 0.3 \n tap Eye1 \n wait 0.3 \n tap Eye1 \n wait 0.3 \n tap Eye1 \n wait 0.3 \n tap Eye2 \n "
+      "wait 0.3");
+  EXPECT_TRUE(ending.empty());
+  Play("tap Eye2 \n wait 0.3");
+  EXPECT_EQ(ending, Steps{"finish"});
+}
+
+TEST_F(MagicGateTest, EightTurnsOfTheRingBringEveryStoneBackToFaceWhereItStarted) {
+  Open("23.5", "StarRings");
+  for (int press = 0; press < 8; ++press) Play("tap LeftTurn");
+  Play("wait 0.3");
+  EXPECT_TRUE(game.Holds("field Sun MovingPiece_23_5.nextSlotIndex 4"));
+  EXPECT_TRUE(game.Holds("field Pebble0 MovingPiece_23_5.nextSlotIndex 0"));
+  EXPECT_NEAR(AngleDelta(Driver::Object("Wheelwork/Pivot")->Angle(), 0), 0, 0.01);
+  Play("tap RightTurn");
+  EXPECT_TRUE(game.Holds("field Sun MovingPiece_23_5.nextSlotIndex 3"));
+  EXPECT_TRUE(game.Holds("field Pebble0 MovingPiece_23_5.nextSlotIndex 1"));
+}
+
+TEST_F(MagicGateTest, AStoneWhoseFacingHollowIsTakenStaysAndAPressDuringATurnIsLost) {
+  Open("23.5", "StarRings");
+  // The sun faces the pebble's hollow once the ring has turned four hollows.
+  for (int press = 0; press < 4; ++press) Play("tap LeftTurn");
+  Play("wait 0.3");
+  const Vec3 sun = Driver::Object("Sun")->Position();
+  Play("tap Sun \n wait 0.2");
+  EXPECT_FALSE(game.Holds("reaction movePiece"));
+  EXPECT_EQ(Driver::Object("Sun")->Position(), sun);
+  // A second press while the ring turns is lost, but its button still goes back to white.
+  TapNow("LeftTurn");
+  Play("wait 0.05");
+  TapNow("LeftTurn");
+  Play("wait 0.5");
+  EXPECT_TRUE(game.Holds("field Sun MovingPiece_23_5.nextSlotIndex 1"));
+  EXPECT_EQ(The<Sprite>("LeftTurn")->color, Color(1, 1, 1, 1));
+}
+
+TEST_F(MagicGateTest, ASkipShowsTheRingsDone) {
+  Open("23.5", "StarRings");
+  Skip();
+  Play("wait 0.5");
+  EXPECT_FALSE(game.Holds("shown Wheelwork"));
+  EXPECT_TRUE(game.Holds("shown Solved"));
+}
+
 }  // namespace

@@ -1,10 +1,9 @@
 #include "minigames/chapters21_31/chapter23/diagonal_slider.h"
 
 #include "engine/assets/describe.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "level/zones/zoom_zone_controller.h"
 #include "minigames/framework/mechanics/moves.h"
+#include "minigames/framework/mechanics/probe_grid.h"
 #include "minigames/framework/mechanics/puzzle.h"
 
 namespace {
@@ -49,15 +48,10 @@ Vec3 Piece_23_4::MovePiece(int directionID) {
 }
 
 void Piece_23_4::numberOfTimesItCanMove(Vec3 direction) {
-  const Vec3 probe = object->Position() + direction * static_cast<float>(counter);
-  bool spotFound = false;
-  for (const Ref<Collider> collider : Physics::AllInCircle(probe, kProbeRadius)) {
-    const Ref<Trigger_23_4> spot = collider->Get<Trigger_23_4>();
-    if (!spot) continue;
-    if (spot->SomethingOver() && spot->otherObj != object) return;
-    spotFound = true;
+  const auto admits = [this](Ref<Trigger_23_4> spot) { return !spot->SomethingOver() || spot->otherObj == object; };
+  if (ProbeGrid::CanStep<Trigger_23_4>({object}, direction * static_cast<float>(counter), kProbeRadius, admits)) {
+    counter = 2;
   }
-  if (spotFound) counter = 2;
 }
 
 void Trigger_23_4::Describe(ClassInfo<Trigger_23_4>& info) {
@@ -67,16 +61,10 @@ void Trigger_23_4::Describe(ClassInfo<Trigger_23_4>& info) {
 }
 
 bool Trigger_23_4::SomethingOver() {
-  for (const Ref<Collider> collider : Physics::AllInCircle(object->Position(), kSpotRadius)) {
-    if (const Ref<Piece_23_4> piece = collider->Get<Piece_23_4>()) {
-      otherObj = piece->object;
-      correct = piece->pieceIndex == slotIndex;
-      return true;
-    }
-    correct = false;
-  }
-  otherObj = {};
-  return false;
+  const Ref<Piece_23_4> piece = ProbeGrid::BlockAt<Piece_23_4>(object->Position(), kSpotRadius);
+  otherObj = piece ? piece->object : Ref<SceneObject>();
+  correct = piece && piece->pieceIndex == slotIndex;
+  return static_cast<bool>(piece);
 }
 
 void CircleMGController_23_4::Describe(ClassInfo<CircleMGController_23_4>& info) {
