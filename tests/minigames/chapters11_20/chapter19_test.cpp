@@ -301,6 +301,19 @@ TEST_F(MushroomCaveTest, OneFailingTriggerIsForgivenTwoAreNot) {
   }
 }
 
+TEST_F(MushroomCaveTest, ATapOnAnotherTileWhileOneTurnsDropsItUnturned) {
+  Open("19.5", "Dominoes");
+  // The second tap comes within the first tile's turn of 0.09 s.
+  TapNow("TileA");
+  TapNow("TileB");
+  Play("wait 0.3");
+  EXPECT_TRUE(The<DominePiece_19_5>("TileA")->horizontal);
+  EXPECT_NEAR(Driver::Object("TileA")->LocalAngle(), 90, 1e-3);
+  EXPECT_FALSE(The<DominePiece_19_5>("TileB")->horizontal);
+  EXPECT_EQ(Driver::Object("TileB")->LocalAngle(), 0);
+  EXPECT_TRUE(puzzle->blockingBugs.empty());
+}
+
 TEST_F(MushroomCaveTest, AFarDropStaysLooseAndTheGreenStoneSendsEveryTileBack) {
   Open("19.5", "Dominoes");
   const Vec3 start = Driver::Object("TileA")->LocalPosition();

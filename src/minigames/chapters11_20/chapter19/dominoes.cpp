@@ -104,8 +104,7 @@ void DomineController_19_5::Released(Vec3 position, bool isClick, RayHit hit) {
     Puzzle::React("TetrisRotate");
     Run(RotatePiece(piece));
   }
-  // The turn may have finished the puzzle already.
-  if (finished) return;
+  // Also after a drop that finished the puzzle: nothing stays busy.
   FixZPositions();
   UnblockAnimation("press");
   if (piece->restartButton) UnblockAnimation("pressRestart");

@@ -102,8 +102,8 @@ Routine SlidingPuzzle_19_3::MovePieceCor(Vec3 pos) {
   const Ref<SceneObject> block = tempSlidingPiece->object;
   co_await Moves::To(block, pos, time);
   pieceDraging = false;
-  UnblockAnimation("MovePieceCor");
   CheckFinish();
+  UnblockAnimation("MovePieceCor");
 }
 
 void SlidingPuzzle_19_3::CheckTriggers() {
