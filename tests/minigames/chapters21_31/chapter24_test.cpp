@@ -5,6 +5,7 @@
 #include "minigames/chapters21_31/chapter24/padlock.h"
 #include "minigames/chapters21_31/chapter24/peg_boards.h"
 #include "minigames/chapters21_31/chapter24/rolling_keypad.h"
+#include "minigames/chapters21_31/chapter24/sliding_blocks.h"
 #include "minigames/chapters21_31/chapter24/tile_box.h"
 #include "minigames/puzzle_ending_test.h"
 #include "support/engine_test.h"
@@ -43,6 +44,74 @@ TEST_F(CaravanTest, AStopReachedTheWrongWayCostsATryAndTheLastTrySpinsTheDialBac
   Play("turn Dial+1.2,0 Dial -108");
   EXPECT_TRUE(padlock.winPositions[0].finished);
   EXPECT_FALSE(padlock.winPositions[1].finished);
+}
+
+/// The rack's blocks as content lays them out: each block's cells, the big one first.
+using Cell = std::pair<int, int>;
+using Rack = std::vector<std::vector<Cell>>;
+
+/// Fewest one-cell slides until the big block covers the exit cells, by a search of every layout; -1 for none.
+int SlidesToExit(const Rack& start, const std::vector<Cell>& exit, int columns, int rows) {
+  std::map<Rack, int> seen = {{start, 0}};
+  std::vector<Rack> frontier = {start};
+  for (int depth = 0; !frontier.empty(); ++depth) {
+    std::vector<Rack> next;
+    for (const Rack& rack : frontier) {
+      if (rack[0] == exit) return depth;
+      for (std::size_t b = 0; b < rack.size(); ++b)
+        for (const Cell step : {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1)}) {
+          Rack moved = rack;
+          bool free = true;
+          for (Cell& cell : moved[b]) {
+            cell = {cell.first + step.first, cell.second + step.second};
+            free = free && cell.first >= 0 && cell.second >= 0 && cell.first < columns && cell.second < rows;
+            for (std::size_t other = 0; other < rack.size(); ++other)
+              if (other != b && std::ranges::find(rack[other], cell) != rack[other].end()) free = false;
+          }
+          if (free && seen.emplace(moved, depth + 1).second) next.push_back(moved);
+        }
+    }
+    frontier = std::move(next);
+  }
+  return -1;
+}
+
+TEST_F(CaravanTest, TheRackIsPackedAsItsCellsSayAndTheChestCanBeWorkedOut) {
+  Open("24.2", "Rack");
+  const auto& grid = static_cast<Sliding_Blocks_MG&>(*puzzle);
+  Rack rack;
+  std::set<const PieceSlot*> covered;
+  for (const char* name : {"PaintedChest", "TallLeft", "TallRight", "Sack", "Crate", "Basket"}) {
+    std::vector<Cell> cells;
+    for (const Ref<PieceSlot>& slot : Driver::Object(name)->Get<Sliding_Piece>()->occupiedSlotsList) {
+      cells.emplace_back(slot->position.x, slot->position.y);
+      covered.insert(&*slot);
+    }
+    rack.push_back(cells);
+  }
+  for (const Ref<PieceSlot>& slot : grid.FIXED_SLOTS)
+    EXPECT_EQ(slot->state == SlotState::Occupied, covered.contains(&*slot)) << slot->object->name;
+  std::vector<Cell> exit;
+  for (const Ref<PieceSlot>& slot : grid.WIN_SLOT) exit.emplace_back(slot->position.x, slot->position.y);
+  const int slides = SlidesToExit(rack, exit, 4, 4);
+  EXPECT_GT(slides, 5);
+}
+
+TEST_F(CaravanTest, ABlockedSlideMovesNothingAndTheChestOnTheExitKeepsTheRackBusyUntilItIsOut) {
+  Open("24.2", "Rack");
+  const Vec3 chest = At("PaintedChest");
+  Play("drag PaintedChest Cell00+2.3,-0.8 0.6 \n wait 0.3 \n expect not reaction slidePiece");
+  EXPECT_EQ(At("PaintedChest"), chest);
+  Play("drag Crate Cell22+0,-1.5 0.6 \n drag Sack Cell02+2.3,0 0.6 \n drag Sack Cell12+2.3,0 0.6");
+  Play("drag PaintedChest Cell00+0.8,-2.3 0.6 \n drag PaintedChest Cell01+0.8,-2.3 0.6");
+  Play("drag TallLeft Cell20+-1.5,-0.8 0.6 \n drag TallLeft Cell10+-1.5,-0.8 0.6");
+  Play("drag TallRight Cell30+-1.5,-0.8 0.6 \n drag TallRight Cell20+-1.5,-0.8 0.6");
+  Play("drag Sack Cell22+0.8,1.5 0.6 \n drag Crate Cell23+0,1.5 0.6 \n drag Crate Cell22+1.5,0 0.6");
+  Play("press PaintedChest \n move Cell02+2.3,-0.8 0.5 \n release \n wait 0.2");
+  // In the pause before the chest goes out, the rack cannot be closed.
+  EXPECT_NE(std::ranges::find(puzzle->blockingBugs, "Finish"), puzzle->blockingBugs.end());
+  Play("wait 1");
+  EXPECT_FALSE(puzzle->object->IsActive());
 }
 
 TEST_F(CaravanTest, TheClaspStartsOpenAndSomeOrderOfItsRightTilesShutsIt) {
