@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "minigames/chapters21_31/chapter24/doll.h"
 #include "minigames/chapters21_31/chapter24/padlock.h"
 #include "minigames/chapters21_31/chapter24/peg_boards.h"
 #include "minigames/chapters21_31/chapter24/rolling_keypad.h"
@@ -190,6 +191,25 @@ TEST_F(CaravanTest, ATapOnASlabLetsItGo) {
   const Vec3 slab = At("PlocicaGA");
   Play("tap PlocicaGA \n drag Reset Shut \n wait 0.5");
   EXPECT_EQ(At("PlocicaGA"), slab);
+}
+
+TEST_F(CaravanTest, QuickPressesRoundAWholeRowStillLeaveEachGarmentOnOnePlace) {
+  Open("24.4", "Doll");
+  // Round the four hats faster than a hat crosses, so that the first comes back while it is still leaving.
+  for (int press = 0; press < 4; ++press) {
+    TapNow("Button-Lutka-Hat");
+    Play("wait 0.15");
+  }
+  Play("wait 1.5");
+  EXPECT_LT(Apart("Hat0", "HatNormal"), 0.05);
+  for (const char* hat : {"Hat1", "Hat2", "Hat3"}) EXPECT_LT(Apart(hat, "HatLeft"), 0.05) << hat;
+  EXPECT_EQ(std::ranges::find(puzzle->blockingBugs, "SwitchClothes"), puzzle->blockingBugs.end());
+  // A press within the pause after a switch changes nothing, on any button.
+  TapNow("Button-Lutka-Top");
+  TapNow("Button-Lutka-Skirt");
+  Play("wait 1");
+  EXPECT_LT(Apart("Top2", "TopNormal"), 0.05);
+  EXPECT_LT(Apart("Skirt2", "SkirtNormal"), 0.05);
 }
 
 class PositionUpdateTest : public EngineTest {};
