@@ -3,6 +3,7 @@
 #include <set>
 
 #include "minigames/chapters21_31/chapter24/doll.h"
+#include "minigames/chapters21_31/chapter24/keys.h"
 #include "minigames/chapters21_31/chapter24/padlock.h"
 #include "minigames/chapters21_31/chapter24/peg_boards.h"
 #include "minigames/chapters21_31/chapter24/rolling_keypad.h"
@@ -210,6 +211,26 @@ TEST_F(CaravanTest, QuickPressesRoundAWholeRowStillLeaveEachGarmentOnOnePlace) {
   Play("wait 1");
   EXPECT_LT(Apart("Top2", "TopNormal"), 0.05);
   EXPECT_LT(Apart("Skirt2", "SkirtNormal"), 0.05);
+}
+
+TEST_F(CaravanTest, AKeyOfAnotherKindOrTheSameKeyAgainLetsGoOfTheFirstAndAFlyingPairTakesNoTap) {
+  Open("24.5", "KeyBoard");
+  const auto& board = static_cast<Keys_MG&>(*puzzle);
+  const Vec3 a = At("Key-1-A");
+  Play("tap Key-1-A Key-1-B \n wait 0.5");
+  EXPECT_EQ(At("Key-1-A"), a);
+  EXPECT_EQ(board.keys.size(), 9u);
+  // A second tap lets go of the key, so its twin is only selected; then a tap on the first pairs them.
+  Play("tap Key-1-A Key-1-A Key-2-A");
+  Play("wait 0.5");
+  EXPECT_EQ(At("Key-1-A"), a);
+  Play("tap Key-1-A");
+  // While the pair flies, a tap selects nothing.
+  TapNow("Key-1-C");
+  Play("wait 0.6");
+  EXPECT_EQ(board.keys.size(), 7u);
+  Play("tap Key-2-C \n wait 0.3");
+  EXPECT_EQ(board.keys.size(), 7u);
 }
 
 class PositionUpdateTest : public EngineTest {};
