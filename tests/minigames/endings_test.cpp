@@ -104,6 +104,7 @@ const Ending kEndings[] = {
     {"20.2", "Mirror", kReportFirst, kPlainSkip},
     {"20.4", "Octagons", kReportFirst, kPlainSkip},
     {"24.1", "Trunk", {"finish"}, {"finish"}},
+    {"24.2", "Marbles", {"finish"}, {"finish"}},
     {"24.2", "Rack", {"finish"}, {"finish"}},
     {"24.3", "Pegs", {"finish"}, {"finish"}},
     {"24.3", "Lock", {"finish"}, {"finish"}},

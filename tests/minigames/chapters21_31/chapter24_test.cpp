@@ -4,6 +4,7 @@
 
 #include "minigames/chapters21_31/chapter24/doll.h"
 #include "minigames/chapters21_31/chapter24/keys.h"
+#include "minigames/chapters21_31/chapter24/marble_ring.h"
 #include "minigames/chapters21_31/chapter24/padlock.h"
 #include "minigames/chapters21_31/chapter24/peg_boards.h"
 #include "minigames/chapters21_31/chapter24/rolling_keypad.h"
@@ -231,6 +232,49 @@ TEST_F(CaravanTest, AKeyOfAnotherKindOrTheSameKeyAgainLetsGoOfTheFirstAndAFlying
   EXPECT_EQ(board.keys.size(), 7u);
   Play("tap Key-2-C \n wait 0.3");
   EXPECT_EQ(board.keys.size(), 7u);
+}
+
+TEST_F(CaravanTest, TheRedMarblesCanBeBroughtHomeAndATapWhileARingTurnsMovesNothing) {
+  Open("24.2", "Marbles");
+  const auto& wheels = static_cast<Tocak_MG&>(*puzzle);
+  // The reds' points, searched over both rings' turns along the links that content gives.
+  using Reds = std::set<const Tocak_Point*>;
+  const auto turned = [&](const Reds& reds, const Ref<SceneObject>& ring) {
+    Reds next;
+    for (const Tocak_Point* point : reds) {
+      const Tocak_Point* to = point;
+      for (const Nodes& link : point->avaliablePoints)
+        if (link.occupiedBy == ring) {
+          to = &*link.node->Get<Tocak_Point>();
+          break;
+        }
+      next.insert(to);
+    }
+    return next;
+  };
+  Reds start;
+  for (const Ref<Tocak_Marble>& red : wheels.winPoints) start.insert(&*red->currentPoint);
+  std::map<Reds, int> seen = {{start, 0}};
+  std::vector<Reds> frontier = {start};
+  int taps = -1;
+  for (int depth = 0; !frontier.empty() && taps < 0; ++depth) {
+    std::vector<Reds> next;
+    for (const Reds& reds : frontier) {
+      if (std::ranges::all_of(reds, [](const Tocak_Point* point) { return point->winPoint; })) taps = depth;
+      for (const Ref<SceneObject>& ring : wheels.CIRCLES)
+        if (const Reds moved = turned(reds, ring); seen.emplace(moved, depth + 1).second) next.push_back(moved);
+    }
+    frontier = std::move(next);
+  }
+  EXPECT_GT(taps, 3);
+  // Two taps at once: the second comes while the first turn runs, and changes nothing.
+  const Vec3 red = At("KlikerRed0");
+  TapNow("KnobA");
+  TapNow("KnobA");
+  Play("wait 0.6");
+  EXPECT_LT(Distance(At("KlikerRed0"), At("Point2")), 0.001);
+  EXPECT_NE(At("KlikerRed0"), red);
+  EXPECT_NEAR(std::fmod(Driver::Object("RingA")->Angle() + 360, 360), 300, 0.01);
 }
 
 class PositionUpdateTest : public EngineTest {};
