@@ -110,6 +110,7 @@ const Ending kEndings[] = {
     {"24.3", "Lock", {"finish"}, {"finish"}},
     {"24.3", "Jewels", {"finish"}, {"finish"}},
     {"24.4", "Doll", {"finish"}, {"finish"}},
+    {"24.5", "Tarot", {"finish"}, {"finish"}},
     {"24.5", "KeyBoard", {"finish"}, {"finish"}},
 };
 

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/camera.h"
 #include "minigames/chapters21_31/chapter24/doll.h"
 #include "minigames/chapters21_31/chapter24/keys.h"
 #include "minigames/chapters21_31/chapter24/marble_ring.h"
@@ -9,6 +10,7 @@
 #include "minigames/chapters21_31/chapter24/peg_boards.h"
 #include "minigames/chapters21_31/chapter24/rolling_keypad.h"
 #include "minigames/chapters21_31/chapter24/sliding_blocks.h"
+#include "minigames/chapters21_31/chapter24/tarot.h"
 #include "minigames/chapters21_31/chapter24/tile_box.h"
 #include "minigames/puzzle_ending_test.h"
 #include "support/engine_test.h"
@@ -275,6 +277,23 @@ TEST_F(CaravanTest, TheRedMarblesCanBeBroughtHomeAndATapWhileARingTurnsMovesNoth
   EXPECT_LT(Distance(At("KlikerRed0"), At("Point2")), 0.001);
   EXPECT_NE(At("KlikerRed0"), red);
   EXPECT_NEAR(std::fmod(Driver::Object("RingA")->Angle() + 360, 360), 300, 0.01);
+}
+
+TEST_F(CaravanTest, AStripJoinsOnlyItsOwnCardAndAJoinedCardDragsItsWholeGroup) {
+  Open("24.5", "Tarot");
+  // The Moon's lower strip laid under the Sun's upper one stays loose.
+  Play("drag Card-2-Moon Card-1-Sun+0,-2.2");
+  EXPECT_EQ(Driver::Object("Card-2-Moon")->Parent()->name, "Background");
+  Play("drag Card-2-Moon Card-2-Moon+0,-2.5");
+  // Joined, the Sun's strips move as one, whichever strip is taken.
+  Play("drag Card-2-Sun Card-1-Sun+0,-2.2");
+  const Vec3 top = At("Card-1-Sun");
+  Play("drag Card-1-Sun Card-1-Sun+1,-0.5");
+  EXPECT_LT(Distance(At("Card-1-Sun"), top + Vec3(1, -0.5, 0)), 0.05);
+  EXPECT_LT(Distance(At("Card-2-Sun"), At("Card-1-Sun") - Vec3(0, 2.2, 0)), 0.05);
+  // Pushed against the edge of the cloth, a card stops there.
+  Play("drag Card-1-Moon Card-1-Moon+9,0");
+  EXPECT_NEAR(At("Card-1-Moon").x, Camera::Main()->object->Position().x + 4.6, 0.01);
 }
 
 class PositionUpdateTest : public EngineTest {};
