@@ -1,6 +1,7 @@
 // The rules of the mountain's puzzles that their walkthroughs do not show.
 #include "engine/render/sprite.h"
 #include "minigames/chapters21_31/chapter27/gems.h"
+#include "minigames/chapters21_31/chapter27/paper_pieces.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -45,6 +46,37 @@ TEST_F(MountainTest, ASkippedAltarFinishesOnceAndLightsNoFurtherMark) {
   EXPECT_EQ(ending, Steps{"finish"});
   EXPECT_TRUE(Lit(0) && Lit(1));
   EXPECT_FALSE(Lit(2));
+}
+
+// The poster's pieces and slots share their numbers.
+TEST_F(MountainTest, APieceLetGoOnAnotherPiecesSlotStaysWhereItFellOnTopAndAPlacedOneTakesNoPress) {
+  Open("27.2", "Poster");
+  Play("drag Piece0 Slot2+0.3,0");
+  EXPECT_TRUE(game.Holds("reaction paperRelease"));
+  EXPECT_NEAR(Distance2D(At("Piece0"), At("Slot2") + Vec3(0.3f, 0, 0)), 0, 0.01);
+  EXPECT_EQ(The<Sprite>("Piece0")->order, 8);
+  Play("drag Piece1 Slot1");
+  EXPECT_NEAR(Distance2D(At("Piece1"), At("Slot1")), 0, 1e-4);
+  EXPECT_EQ(The<Sprite>("Piece1")->order, 1);
+  // A placed piece takes presses no more: a drag from it moves nothing.
+  Play("drag Slot1 Slot1+2,0");
+  EXPECT_NEAR(Distance2D(At("Piece1"), At("Slot1")), 0, 1e-4);
+  Play("expect shown PosterGame");
+}
+
+TEST_F(MountainTest, APieceIsDraggedOnlyWithinItsBoxWhichIsThreeQuartersAsLargeOnAFourThreeScreen) {
+  for (const bool fourThree : {false, true}) {
+    SCOPED_TRACE(fourThree);
+    if (fourThree) {
+      game.Quit();
+      game.options.width = 1024;
+      game.options.height = 768;
+    }
+    Open("27.2", "Poster");
+    const Vec3 centre = Driver::Object("PosterGame")->Position();
+    Play("drag Piece2 Piece2+4,0");
+    EXPECT_NEAR(At("Piece2").x - centre.x, 5 * (fourThree ? 0.75f : 1), 0.01);
+  }
 }
 
 }  // namespace
