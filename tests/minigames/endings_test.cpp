@@ -141,6 +141,7 @@ const Ending kEndings[] = {
     {"25.4", "Fishes", {"finish"}, {"finish"}},
     {"27.1", "Gems", {"finish"}, {"finish"}},
     {"27.2", "Poster", {"finish"}, {"finish"}},
+    {"27.4", "Fireflies", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

@@ -1,6 +1,7 @@
 // The rules of the mountain's puzzles that their walkthroughs do not show.
 #include "engine/render/sprite.h"
 #include "minigames/chapters21_31/chapter27/gems.h"
+#include "minigames/chapters21_31/chapter27/insects.h"
 #include "minigames/chapters21_31/chapter27/paper_pieces.h"
 #include "minigames/puzzle_ending_test.h"
 
@@ -77,6 +78,26 @@ TEST_F(MountainTest, APieceIsDraggedOnlyWithinItsBoxWhichIsThreeQuartersAsLargeO
     Play("drag Piece2 Piece2+4,0");
     EXPECT_NEAR(At("Piece2").x - centre.x, 5 * (fourThree ? 0.75f : 1), 0.01);
   }
+}
+
+// The meadow starts with fireflies 1, 3 and 4 awake; 1, 3, 5, 6 and 8 shine at the solution.
+TEST_F(MountainTest, AFireflyTogglesOnlyOnAClickOfItsOwnAndTwoClicksBringItBack) {
+  Open("27.4", "Fireflies");
+  Play("drag Insect2 Insect2+1.5,0");
+  EXPECT_FALSE(game.Holds("reaction insectClick"));
+  Play("expect not shown Glow2 \n tap Insect2");
+  EXPECT_TRUE(game.Holds("reaction insectClick"));
+  Play("expect shown Glow2 \n tap Insect2 \n expect not shown Glow2");
+  // Three of the four right taps leave the meadow open.
+  Play("tap Insect4 Insect5 Insect6 \n expect shown FirefliesGame");
+}
+
+TEST_F(MountainTest, ASkipShowsTheMeadowSolvedAndFinishesOnce) {
+  Open("27.4", "Fireflies");
+  WatchEnding();
+  Skip();
+  Play("expect not shown Awake \n expect shown Solved \n wait 1");
+  EXPECT_EQ(ending, Steps{"finish"});
 }
 
 }  // namespace
