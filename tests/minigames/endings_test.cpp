@@ -142,6 +142,7 @@ const Ending kEndings[] = {
     {"27.1", "Gems", {"finish"}, {"finish"}},
     {"27.2", "Poster", {"finish"}, {"finish"}},
     {"27.4", "Fireflies", {"finish"}, {"finish"}},
+    {"27.5", "Lamps", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

@@ -1,5 +1,6 @@
 // The rules of the mountain's puzzles that their walkthroughs do not show.
 #include "engine/render/sprite.h"
+#include "minigames/chapters21_31/chapter27/colour_sequence.h"
 #include "minigames/chapters21_31/chapter27/gems.h"
 #include "minigames/chapters21_31/chapter27/insects.h"
 #include "minigames/chapters21_31/chapter27/paper_pieces.h"
@@ -97,6 +98,33 @@ TEST_F(MountainTest, ASkipShowsTheMeadowSolvedAndFinishesOnce) {
   WatchEnding();
   Skip();
   Play("expect not shown Awake \n expect shown Solved \n wait 1");
+  EXPECT_EQ(ending, Steps{"finish"});
+}
+
+// The lamps' order is red 0, green 3, violet 6, orange 1, pink 7.
+TEST_F(MountainTest, AFullWrongAttemptGoesOutAfterAMomentAndAPressInTheWaitLightsNothing) {
+  Open("27.5", "Lamps");
+  Play("tap Lamp0 Lamp3 Lamp6 Lamp7");
+  // A lit lamp takes no press: the tap falls through and lights nothing more.
+  Play("tap Lamp7 \n expect field LampsGame ColorController_27_5.elementCount 4");
+  Play("tap Lamp1 \n expect shown Light1");
+  // Pressed during the wait and let go after it, a tap lights neither this lamp nor the last one of the attempt.
+  game.Press(Driver::ScreenPointOf(At("Lamp2")));
+  game.Step();
+  Play("wait 0.4");
+  game.Release();
+  game.Step();
+  Play("expect field LampsGame ColorController_27_5.elementCount 0");
+  for (const auto* light : {"Light0", "Light1", "Light2", "Light7"})
+    EXPECT_FALSE(game.Holds(fmt::format("shown {}", light))) << light;
+  Play("drag Lamp0 Lamp0+0.3,0.3 \n expect field LampsGame ColorController_27_5.elementCount 0");
+}
+
+TEST_F(MountainTest, ASkippedLampStandShowsItsSolvedPictureAndFinishesOnce) {
+  Open("27.5", "Lamps");
+  WatchEnding();
+  Skip();
+  Play("expect not shown Lit \n expect shown StillLight3 \n wait 1");
   EXPECT_EQ(ending, Steps{"finish"});
 }
 
