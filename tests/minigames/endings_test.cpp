@@ -145,6 +145,10 @@ const Ending kEndings[] = {
     {"25.2", "Rack", {"finish"}, {"finish"}},
     {"25.3", "Locker", {"finish"}, {"finish"}},
     {"25.4", "Fishes", {"finish"}, {"finish"}},
+    {"27.1", "Gems", {"finish"}, {"finish"}},
+    {"27.2", "Poster", {"finish"}, {"finish"}},
+    {"27.4", "Fireflies", {"finish"}, {"finish"}},
+    {"27.5", "Lamps", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.
