@@ -139,6 +139,9 @@ const Ending kEndings[] = {
     {"25.2", "Rack", {"finish"}, {"finish"}},
     {"25.3", "Locker", {"finish"}, {"finish"}},
     {"25.4", "Fishes", {"finish"}, {"finish"}},
+    {"26.2", "Hexes", {"finish"}, {"finish"}},
+    {"26.2", "Wrenches", {"finish"}, {"finish"}},
+    {"26.2", "Keypad", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.
