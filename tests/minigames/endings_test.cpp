@@ -142,6 +142,8 @@ const Ending kEndings[] = {
     {"26.2", "Hexes", {"finish"}, {"finish"}},
     {"26.2", "Wrenches", {"finish"}, {"finish"}},
     {"26.2", "Keypad", {"finish"}, {"finish"}},
+    {"26.3", "Rig", {"finish"}, {"finish"}},
+    {"26.3", "Laps", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

@@ -40,7 +40,8 @@ TEST_F(PitTest, OnlyTheKindBeingGatheredCanBeTakenAndASkipFillsEveryCounter) {
   EXPECT_TRUE(Object("Counter1")->IsActive());
   Play("expect not shown Counter2");
   std::vector<Ref<CountMachine_26_2>> counters;
-  for (const auto counter : Object("WrenchesGame")->GetAllBelow<CountMachine_26_2>(Hidden::Include)) counters.push_back(counter);
+  for (const auto counter : Object("WrenchesGame")->GetAllBelow<CountMachine_26_2>(Hidden::Include))
+    counters.push_back(counter);
   ASSERT_EQ(counters.size(), 3u);
   Skip();
   for (const auto counter : counters) {
@@ -72,6 +73,45 @@ TEST_F(PitTest, AWrongCodeHoldsEveryButtonDownForHalfASecondAndTheDialStaysPut) 
   Play("wait 0.5");
   EXPECT_EQ(Object("Key2")->LocalScale(), Vec3(1));
   Play("expect field KeypadGame RotatingKeypad_26_2.canClick true");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PitTest, AnArmLetGoTooSoonSinksBackAndOnceRaisedStaysUp) {
+  Open("26.3", "Rig");
+  const float rest = Object("LeftArm")->LocalAngle();
+  Play("press LeftButton \n wait 0.4 \n release \n wait 1.5");
+  EXPECT_NEAR(AngleDelta(rest, Object("LeftArm")->LocalAngle()), 0, 2);
+  Play("expect field LeftArm SideHand_26_3.Finished false");
+  Play("press LeftButton \n wait 1.2 \n release \n wait 1");
+  Play(
+      "expect field LeftArm SideHand_26_3.Finished true \n expect field RigGame HandController_26_3.secondPhase false");
+  EXPECT_LT(Object("LeftArm")->LocalAngle(), 16);
+}
+
+// The solving tap finishes a moment later; the close-up stays open for it, and a skip in between finishes once.
+TEST_F(PitTest, TheSolvingTapHoldsTheCloseUpUntilTheFinish) {
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped in between" : "closed in between");
+    Open("26.3", "Laps");
+    WatchEnding();
+    const std::vector<int> taps = {7, 1, 5, 9, 6, 4};
+    for (int window = 0; window < 6; ++window) {
+      for (int i = 0; i < taps[window]; ++i) Play(fmt::format("tap Window{}", window));
+      if (window < 5) Play("tap Go");
+    }
+    EXPECT_TRUE(ending.empty());
+    if (skip) {
+      Skip();
+    } else {
+      Play("key back");
+    }
+    Play("wait 1");
+    EXPECT_EQ(ending, std::vector<std::string>{"finish"});
+    ending.clear();
+  }
 }
 
 }  // namespace
