@@ -1,0 +1,117 @@
+// The rules of the pit crew's puzzles that their walkthroughs do not show.
+#include "minigames/chapters21_31/chapter26/hexagons.h"
+#include "minigames/chapters21_31/chapter26/rotating_keypad.h"
+#include "minigames/chapters21_31/chapter26/wrenches.h"
+#include "minigames/puzzle_ending_test.h"
+
+namespace {
+
+class PitTest : public PuzzleEndingTest {
+ protected:
+  static Ref<SceneObject> Object(std::string_view name) { return Driver::Object(name); }
+};
+
+TEST_F(PitTest, ALiftedTileDropsBackAndAGearTurnsOnlyWhileItsWellsAreRight) {
+  Open("26.2", "Hexes");
+  const float z = Object("Hex1")->Position().z;
+  Play("tap Hex1");
+  EXPECT_NEAR(Object("Hex1")->LocalScale().x, 1 / 1.1f, 1e-4f);
+  EXPECT_NEAR(Object("Hex1")->Position().z, z - 1, 1e-4f);
+  Play("tap Hex1");
+  EXPECT_EQ(Object("Hex1")->LocalScale(), Vec3(1));
+  EXPECT_NEAR(Object("Hex1")->Position().z, z, 1e-4f);
+
+  // The left side needs two swaps; its gear turns only after the second, and stops when a tile leaves again.
+  Play("tap Hex1 \n tap Hex3 \n expect field Gear0 GearWheel_26_2.ready false");
+  Play(
+      "tap Hex3 \n tap Hex2 \n expect field Gear0 GearWheel_26_2.ready true \n expect field Gear1 GearWheel_26_2.ready "
+      "false");
+  const float angle = Object("Gear0")->LocalAngle();
+  Play("wait 0.5");
+  EXPECT_NEAR(AngleDelta(angle, Object("Gear0")->LocalAngle()), 30, 3);
+  Play("tap Hex2 \n tap Hex7 \n expect field Gear0 GearWheel_26_2.ready false");
+}
+
+TEST_F(PitTest, OnlyTheKindBeingGatheredCanBeTakenAndASkipFillsEveryCounter) {
+  Open("26.2", "Wrenches");
+  Play("tap Wrench10 \n expect shown Wrench10 \n expect field WrenchesGame WrenchController_26_2.wrenchID 0");
+  Play("tap Wrench00 \n tap Wrench01 \n tap Wrench02 \n expect field WrenchesGame WrenchController_26_2.wrenchID 1");
+  EXPECT_TRUE(Object("Done0")->IsActive());
+  EXPECT_TRUE(Object("Counter1")->IsActive());
+  Play("expect not shown Counter2");
+  std::vector<Ref<CountMachine_26_2>> counters;
+  for (const auto counter : Object("WrenchesGame")->GetAllBelow<CountMachine_26_2>(Hidden::Include))
+    counters.push_back(counter);
+  ASSERT_EQ(counters.size(), 3u);
+  Skip();
+  for (const auto counter : counters) {
+    EXPECT_TRUE(counter->object->IsActiveSelf());
+    EXPECT_TRUE(counter->iconAfter->IsActiveSelf());
+    EXPECT_FALSE(counter->icon->IsActiveSelf());
+  }
+  EXPECT_EQ(counters[0]->currentIndex, 2);
+  EXPECT_EQ(counters[1]->currentIndex, 4);
+  EXPECT_EQ(counters[2]->currentIndex, 7);
+}
+
+TEST_F(PitTest, AWrongCodeHoldsEveryButtonDownForHalfASecondAndTheDialStaysPut) {
+  Open("26.2", "Keypad");
+  // From place 1 to place 11 the dial turns 300 degrees clockwise rather than 60 the other way.
+  const float start = Object("Dial")->LocalAngle();
+  Play("tap Key2 \n wait 1.2");
+  EXPECT_NEAR(WrapAngle(Object("Dial")->LocalAngle() - start), WrapAngle(-300.0f), 0.01f);
+  // A press while the dial turns is not queued.
+  Play("tap Key3");
+  TapNow("Key9");
+  Play("wait 1.2 \n expect field KeypadGame RotatingKeypad_26_2.count 2");
+  EXPECT_EQ(Object("Key9")->LocalScale(), Vec3(1));
+  Play("tap Key0 \n wait 1 \n tap Key4 \n wait 1 \n tap Key1 \n wait 1 \n tap Key6 \n wait 0.35");
+  for (const char* key : {"Key2", "Key3", "Key0", "Key4", "Key1", "Key6"})
+    EXPECT_NEAR(Object(key)->LocalScale().x, 0.8f, 1e-4f) << key;
+  Play("expect field KeypadGame RotatingKeypad_26_2.count 0 \n tap KeyM \n wait 0.1");
+  EXPECT_NEAR(Object("KeyM")->LocalScale().x, 1, 1e-4f);
+  Play("wait 0.5");
+  EXPECT_EQ(Object("Key2")->LocalScale(), Vec3(1));
+  Play("expect field KeypadGame RotatingKeypad_26_2.canClick true");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PitTest, AnArmLetGoTooSoonSinksBackAndOnceRaisedStaysUp) {
+  Open("26.3", "Rig");
+  const float rest = Object("LeftArm")->LocalAngle();
+  Play("press LeftButton \n wait 0.4 \n release \n wait 1.5");
+  EXPECT_NEAR(AngleDelta(rest, Object("LeftArm")->LocalAngle()), 0, 2);
+  Play("expect field LeftArm SideHand_26_3.Finished false");
+  Play("press LeftButton \n wait 1.2 \n release \n wait 1");
+  Play(
+      "expect field LeftArm SideHand_26_3.Finished true \n expect field RigGame HandController_26_3.secondPhase false");
+  EXPECT_LT(Object("LeftArm")->LocalAngle(), 16);
+}
+
+// The solving tap finishes a moment later; the close-up stays open for it, and a skip in between finishes once.
+TEST_F(PitTest, TheSolvingTapHoldsTheCloseUpUntilTheFinish) {
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped in between" : "closed in between");
+    Open("26.3", "Laps");
+    WatchEnding();
+    const std::vector<int> taps = {7, 1, 5, 9, 6, 4};
+    for (int window = 0; window < 6; ++window) {
+      for (int i = 0; i < taps[window]; ++i) Play(fmt::format("tap Window{}", window));
+      if (window < 5) Play("tap Go");
+    }
+    EXPECT_TRUE(ending.empty());
+    if (skip) {
+      Skip();
+    } else {
+      Play("key back");
+    }
+    Play("wait 1");
+    EXPECT_EQ(ending, std::vector<std::string>{"finish"});
+    ending.clear();
+  }
+}
+
+}  // namespace
