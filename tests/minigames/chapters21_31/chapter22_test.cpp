@@ -47,6 +47,15 @@ TEST_F(DungeonTest, TheSwordTakesNoArrowDuringAThrustAndTheSlitCountsOnlyWhenThe
   EXPECT_EQ(lid->playerPattern, std::vector<Vec2>{Vec2(1, 0)});
 }
 
+TEST_F(DungeonTest, AnArrowAtTheGridsEdgeLeavesTheSwordWhereItIsAndLaterArrowsStillMoveIt) {
+  Open("22.2", "Sarcophagus");
+  const Ref<Sarkofag_MG> lid = The<Sarkofag_MG>("SarcophagusGame");
+  Play("tap StrelicaLeft \n wait 0.2 \n tap StrelicaUp \n wait 0.2");
+  EXPECT_EQ(lid->CURRENT_INDEX, Vec2(0, 0));
+  Play("tap StrelicaRight \n wait 0.2 \n tap StrelicaDown \n wait 0.2");
+  EXPECT_EQ(lid->CURRENT_INDEX, Vec2(1, 1));
+}
+
 TEST_F(DungeonTest, TheSwordIsDrivenInFromTheRightBeyondTheMiddleColumnAndInItsMiddleRow) {
   Open("22.2", "Sarcophagus");
   const Ref<Sarkofag_MG> lid = The<Sarkofag_MG>("SarcophagusGame");
