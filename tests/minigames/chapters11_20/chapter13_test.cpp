@@ -112,7 +112,12 @@ class PicklockTest : public WinterTreeTest {
 // Each seed deals the six parts onto the six places of the row, and taps that change two parts over put any deal right.
 // A deal that is already right is finished by the release of a drag. Whole, the picklock rises out of its case.
 TEST_F(PicklockTest, EveryDealIsARowThatTapsPutRight) {
+  // Each deal launches the level anew, which the sanitizers make many times slower; the release build deals them all.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kSeeds = 50;
+#else
   constexpr int kSeeds = 200;
+#endif
   for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     game.options.seed = seed;
