@@ -156,6 +156,43 @@ TEST_F(HintTest, TheViewKeepsStillWhileAPressHoldsTheHintBack) {
   EXPECT_NE(Camera::Main()->object->Position(), view);
 }
 
+TEST_F(HintTest, AHintHeldBackByAPressIsPaidForOnlyWhenItShows) {
+  // The urn's tap shows once the press ends, and only then is the free help spent.
+  Enter("9.5", 1, 0);
+  int used = 0;
+  ReactionController::instance->hint.Add(nullptr,
+                                         [&](const std::string& id, CompletionType) { used += id == "Hint Used"; });
+  Play("press 0,4");
+  HintManager::instance->HintButtonClicked();
+  Play("wait 1");
+  EXPECT_TRUE(QuillonHelpController::instance->IsHelpAvailable());
+  Play("release \n wait 2");
+  EXPECT_TRUE(HandShows());
+  EXPECT_FALSE(QuillonHelpController::instance->IsHelpAvailable());
+  EXPECT_EQ(used, 1);
+}
+
+TEST_F(HintTest, AHintHeldBackByAPressThatThenShowsNothingCostsNothing) {
+  // A shake has no gesture, so the hint for it shows nothing.
+  content.Write(
+      "kit/tasks/shake.json",
+      R"({ "params": { "thing": "?" }, "tasks": [{ "conditions": [["Shaken", ["$thing"], "$thing shaken"]] }] })");
+  content.Write("levels/9.5/level.json",
+                R"({ "template": "kit/level", "with": { "name": "9.5", "world": "Temple", "steps": [
+    { "template": "kit/tasks/shake", "with": { "thing": "Urn" } }, { "template": "kit/tasks/tap", "with": { "thing": "Urn" } }
+  ] } })");
+  Enter("9.5", 1, 0);
+  int used = 0;
+  ReactionController::instance->hint.Add(nullptr,
+                                         [&](const std::string& id, CompletionType) { used += id == "Hint Used"; });
+  Play("press 0,4");
+  HintManager::instance->HintButtonClicked();
+  Play("wait 1 \n release \n wait 2");
+  EXPECT_FALSE(HandShows());
+  EXPECT_TRUE(QuillonHelpController::instance->IsHelpAvailable());
+  EXPECT_EQ(used, 0);
+}
+
 TEST_F(HintTest, AHandStoppedInMidGlideStaysAway) {
   Enter("1.1", 0, 0);
   HintHandController& hand = *HintHandController::instance;

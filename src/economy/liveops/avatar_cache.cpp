@@ -106,16 +106,25 @@ void AvatarCache::ContinueIconsDownload() {
 }
 
 void AvatarCache::DownloadIcon(const AvatarDownloadData& entry) {
-  if (entry.arg.empty() || entry.arg == kNoAvatar) return;
-  if (!entry.isBot && entry.arg == Constants::kPlaceholderAvatarUrl) return;
+  if (entry.arg.empty() || entry.arg == kNoAvatar) return ContinueAfterNothing();
+  if (!entry.isBot && entry.arg == Constants::kPlaceholderAvatarUrl) return ContinueAfterNothing();
   if (Http::IsAddress(entry.arg)) return RequestImage(entry.arg, entry.id);
-  if (const Picture picture = FromContent(entry.arg)) AddToAvatarDictionary(entry.id, picture);
+  if (const Picture picture = FromContent(entry.arg)) return AddToAvatarDictionary(entry.id, picture);
+  ContinueAfterNothing();
+}
+
+void AvatarCache::ContinueAfterNothing() {
+  // A row that brings no picture keeps its default one, and the rows behind it still get theirs.
+  if (!downloadBuffer.empty()) ContinueIconsDownload();
 }
 
 void AvatarCache::RequestImage(const std::string& url, const std::string& id) {
   Platform::Get().network.GetPicture(url).Then(this, [this, id](const Request<std::string>& png) {
     const Picture picture = png.Succeeded() ? Picture::Decode(png.Result()) : Picture();
-    if (!picture) return;
+    if (!picture) {
+      Log::Warning("The avatar of {} did not download", id);
+      return ContinueAfterNothing();
+    }
     AddToAvatarDictionary(id, picture);
     if (const auto file = FileOf(id)) Files::Write(*file, png.Result());
   });

@@ -41,6 +41,7 @@ class AvatarCache : public Component {
   void ReorderListThenStartDownload();
   void StartIconsDownload();
   void ContinueIconsDownload();
+  void ContinueAfterNothing();
   void DownloadIcon(const AvatarDownloadData& entry);
   void RequestImage(const std::string& url, const std::string& id);
 

@@ -103,6 +103,7 @@ bool HintHandController::ShowHint(ConditionEvent conditionEvent, const std::vect
   StopHint();
   if (!IsHintEnabled()) {
     deferredStart = Run(StartStandardHintAfterEnable(conditionEvent));
+    hintPostponed = true;
     return true;
   }
   if (conditionEvent == ConditionEvent::Shaken || conditionEvent == ConditionEvent::IsInTime) return false;
@@ -243,8 +244,11 @@ void HintHandController::RepeatHint() { HintManager::instance->RepeatHint(false)
 Routine HintHandController::StartStandardHintAfterEnable(ConditionEvent conditionEvent) {
   while (!IsHintEnabled()) co_await RealSeconds(kHeldPollSeconds);
   co_await EndOfFrame();
+  hintPostponed = false;
   if (conditionEvent == ConditionEvent::OpenZoomZone) {
     ZoomZoneController::instance->CheckCurrentZoomZone();
+    // The way into the zone always shows.
+    HintManager::instance->SettlePostponedHint(true);
   } else {
     HintManager::instance->FindNextConditionFromBlockedHint();
   }
@@ -252,6 +256,7 @@ Routine HintHandController::StartStandardHintAfterEnable(ConditionEvent conditio
 
 void HintHandController::StopHint() {
   deferredStart.Stop();
+  hintPostponed = false;
   hintActive = false;
   HideHands();
 }

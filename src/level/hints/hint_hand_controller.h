@@ -50,6 +50,8 @@ class HintHandController : public Component {
   /// The scene's, the bar's and the interface's.
   std::array<Ref<SceneObject>, 3> Hands() const { return {object, assetBarHand, uiHand}; }
   bool isHintActive() const { return hintActive; }
+  /// A hint asked for while the hand was held back, still waiting to be looked up again.
+  bool IsHintPostponed() const { return hintPostponed; }
   bool IsHintEnabled() const { return hintHandEnabled && !disableHintCompletely; }
   bool canShowHintOnIt(const std::string& interactableName) const;
   /// With `inventoryFirst`, an item's slot in the bar goes before a thing of the same name in the scene.
@@ -97,4 +99,5 @@ class HintHandController : public Component {
   /// Gestures since a task collection was last finished.
   int repeatHintCounter = 0;
   RoutineHandle gesture, repeatTimer, deferredStart;
+  bool hintPostponed = false;
 };

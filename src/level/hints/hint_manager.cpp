@@ -46,6 +46,7 @@ void HintManager::OnStart() { currentLevel = SingleLevelController::instance->le
 
 void HintManager::Setup() {
   SetActiveGroup(-1);
+  paymentPostponed = false;
   currentLevel = SingleLevelController::instance->level;
 }
 
@@ -115,26 +116,44 @@ std::optional<HintManager::Step> HintManager::NextCondition() const {
   return open.empty() ? std::nullopt : std::optional(open.front());
 }
 
-void HintManager::FindNextCondition(bool checkForNewGroup, bool tutorialActive) {
+bool HintManager::FindNextCondition(bool checkForNewGroup, bool tutorialActive) {
   Log::Info("FindNextCondition {}  {}", Capital(checkForNewGroup), Capital(tutorialActive));
   isHintForTutorialActive = tutorialActive;
   const std::optional<Step> next = NextCondition();
-  if (!next) return;
+  if (!next) return false;
 
   if (next->collection->hintGroup == activeHintGroup) {
     Log::Info("{} ??? {}", next->task->zoomZone, GetActiveZone());
-    Show(*next, false);
-    return;
+    return Show(*next, false);
   }
   Log::Info("Ovo izlazi iz trenutne hint grupe");
   if (!checkForNewGroup && !tutorialActive) {
-    return Log::Info(
-        "ovo znaci da je dosao do kraja trenutne hint grupe i da treba da potrosi novi hint da bi isao dalje");
+    Log::Info("ovo znaci da je dosao do kraja trenutne hint grupe i da treba da potrosi novi hint da bi isao dalje");
+    return false;
   }
   SetActiveGroup(next->collection->hintGroup);
   // A player who asks before the tutorial's own hint has come was still promised a free one.
   const bool isPaid = !tutorialActive && !Constants::tutorialActive;
-  if (Show(*next, !tutorialActive) && isPaid) PayForGroup();
+  const bool shown = Show(*next, !tutorialActive);
+  if (!shown || !isPaid) return shown;
+  // A press that holds the hand back postpones the hint, and what it shows is looked up again when the press ends: it
+  // may then show nothing, which is not sold.
+  if (HintHandController::instance->IsHintPostponed()) {
+    paymentPostponed = true;
+  } else {
+    PayForGroup();
+  }
+  return true;
+}
+
+void HintManager::FindNextConditionFromBlockedHint() {
+  const bool shown = FindNextCondition(false, isHintForTutorialActive);
+  if (!HintHandController::instance->IsHintPostponed()) SettlePostponedHint(shown);
+}
+
+void HintManager::SettlePostponedHint(bool shown) {
+  if (!std::exchange(paymentPostponed, false)) return;
+  if (shown) PayForGroup();
 }
 
 bool HintManager::Show(const Step& step, bool evenBehindMenu) {

@@ -31,8 +31,11 @@ class HintManager : public Component {
 
   /// Shows the next open condition. One of another group is shown only with `checkForNewGroup`, which pays for it, or
   /// in the tutorial, which is free.
-  void FindNextCondition(bool checkForNewGroup, bool tutorialActive);
-  void FindNextConditionFromBlockedHint() { FindNextCondition(false, isHintForTutorialActive); }
+  /// True when the hint showed something.
+  bool FindNextCondition(bool checkForNewGroup, bool tutorialActive);
+  void FindNextConditionFromBlockedHint();
+  /// A postponed hint was paid for only once it shows something; this ends that wait.
+  void SettlePostponedHint(bool shown);
   void TasksChanged(bool tutorial) { FindNextCondition(false, tutorial); }
   void RepeatHint(bool tutorial);
   /// Glides the camera to the zone's spot or, with no zone given, to the last of the names.
@@ -75,6 +78,8 @@ class HintManager : public Component {
   bool hintEnabled = true;
   /// Whether the last search was the tutorial's.
   bool isHintForTutorialActive = false;
+  /// A group opened while the hand was held back; it is paid for when its hint shows.
+  bool paymentPostponed = false;
   /// One entry for each hold.
   std::vector<HintBlockReason> blockReasons;
 };

@@ -14,6 +14,7 @@
 #include "minigames/framework/mechanics/tap_sequence.h"
 #include "minigames/framework/mechanics/track.h"
 #include "minigames/framework/reusable/counter_controller.h"
+#include "scene/input/input_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -303,6 +304,23 @@ TEST_F(GameTest, TheCounterJudgesWrongPressesByItsRules) {
     for (const char string : rules.strings) Play(fmt::format("tap String{}", string));
     EXPECT_EQ(counter->finalObjects.size(), rules.left);
   }
+}
+
+TEST_F(GameTest, ACounterWithNoIdOfItsOwnKeepsTheOneTheSceneGaveIt) {
+  Play(R"(level 13.4
+          follow shown HarpGame
+          ready)");
+  const auto counter = The<CounterController>("HarpGame");
+  ReadJson(*counter, R"({ "myGameId": "", "actualMiniGameID": "harp_by_the_scene" })");
+  counter->OnStart();
+  std::vector<std::string> reported;
+  Trace::Watch([&](std::string_view kind, std::string_view line) {
+    if (kind == "log" && line.find("LogMiniGameState") != line.npos) reported.emplace_back(line);
+  });
+  InputManager::instance->MiniGameSkipped(counter->object->name);
+  Trace::Watch({});
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_THAT(reported[0], testing::AllOf(testing::HasSubstr("harp_by_the_scene"), testing::HasSubstr("skipped")));
 }
 
 }  // namespace

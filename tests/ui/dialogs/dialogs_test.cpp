@@ -11,6 +11,7 @@
 #include "level/level_order.h"
 #include "platform/storage/files.h"
 #include "scene/constants.h"
+#include "scene/input/input_manager.h"
 #include "scene/reactions/reaction_controller.h"
 #include "services/ads/ads_manager.h"
 #include "services/gameservices/saves/save_load_controller.h"
@@ -202,6 +203,17 @@ TEST_F(DialogsTest, NoRunOfButtonsAndBackKeysLeavesAnEmptyOrBlockedScreen) {
 }
 
 /// With MARROWBY_SHOTS set to a folder, it leaves a picture of each.
+TEST_F(DialogsTest, HomeRefusesToLeaveWhileAThingIsHeldAndTheSettingsStayOpen) {
+  Play("level 16.5 \n press Wisp \n move 0,1 0.2");
+  ASSERT_TRUE(InputManager::instance->isHoldingSomething());
+  // A second finger opens the settings and presses Home.
+  UIManager::showDialog.Raise(DialogIDs::SettingsDialog);
+  Play("wait 0.5");
+  Driver::Object("Home")->Get<Button>()->Click();
+  Play("wait 0.5 \n expect dialog SettingsDialog \n expect dialog GamePlayMenu \n release \n wait 0.5 \n tap Home");
+  Play("expect dialog MainMenu \n expect not dialog SettingsDialog \n expect not dialog GamePlayMenu");
+}
+
 TEST_F(DialogsTest, EveryDialogWithACrossIsLeftByItAndByTheBackKey) {
   if (const char* folder = std::getenv("MARROWBY_SHOTS")) game.options.shotsFolder = folder;
   Play("level 3.2");

@@ -25,7 +25,8 @@ void CounterController::OnStart() {
   SetupFinalList();
   allCounterObjects = object->Parent()->GetAllBelow<CounterObject>(Hidden::Include);
   for (const Ref<CounterObject> element : allCounterObjects) element->counterController = this;
-  ReportStarted(myGameId);
+  // An empty id keeps the one the scene gave the puzzle.
+  if (!myGameId.empty()) ReportStarted(myGameId);
 }
 
 void CounterController::SetupFinalList() {
@@ -68,7 +69,7 @@ bool CounterController::IncriseCounter(Ref<SceneObject> obj) {
 void CounterController::Correct() {
   if (!finalObjects.empty()) return;
   for (const Ref<CounterObject> element : allCounterObjects) element->Finish();
-  ReportCompleted();
+  if (!myGameId.empty()) ReportCompleted();
   Finish();
 }
 

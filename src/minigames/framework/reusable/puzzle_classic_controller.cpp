@@ -41,7 +41,8 @@ void PuzzleClassicController::OnStart() {
     maxLayer = std::max(maxLayer, piece->Get<Renderer>()->order + 1);
     piece->SetupPiece(rotateOnClickAngle);
   }
-  ReportStarted(myGameId);
+  // An empty id keeps the one the scene gave the puzzle.
+  if (!myGameId.empty()) ReportStarted(myGameId);
 }
 
 void PuzzleClassicController::OnFrame() {
@@ -133,7 +134,7 @@ void PuzzleClassicController::ConnectPieces(Connection& connection) {
 }
 
 void PuzzleClassicController::OnFinished() {
-  ReportCompleted();
+  if (!myGameId.empty()) ReportCompleted();
   enableInteraction = false;
   minigame = Puzzle::Current();
   gliding = pressed->MainPiece();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/describe.h"
 #include "level/level_order.h"
+#include "scene/input/input_manager.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/sound/sound_manager.h"
 
@@ -53,7 +54,12 @@ void SettingsDialog::OnDisable() {
   if (settingsButton) settingsButton->SetActive(true);
 }
 
-void SettingsDialog::HomeButtonClicked() { LevelOrder::instance->ExitNotFinishedLevel(); }
+void SettingsDialog::HomeButtonClicked() {
+  // Home does not leave while a thing is held, and then the settings stay open over the level.
+  if (InputManager::instance->isHoldingSomething()) return;
+  LevelOrder::instance->ExitNotFinishedLevel();
+  for (const DialogIDs id : {DialogIDs::SettingsDialog, DialogIDs::GamePlayMenu}) UIManager::closeDialog.Raise(id);
+}
 
 void SettingsDialog::OpenMainSettings() {
   UIManager::ReplaceDialog(DialogIDs::SettingsDialog, DialogIDs::MainSettings);
