@@ -24,5 +24,8 @@ class FishingController_21_3 final : public ClickableObject {
   Vec2 timeRange{2, 3};
   float timer = 0;
   float waitCommonTime = 3.5f;
+  /// The float gone under: shown for exactly as long as a pull lands the boot, so that what the player sees is what
+  /// the rod's own clock says, however long the rod has lain in the water.
+  Ref<SceneObject> bite;
   Ref<Collider> myCollider;
 };
