@@ -310,6 +310,14 @@ TEST_F(SwampTest, TheFloatGoesUnderExactlyWhileAPullLandsTheBootHoweverLongTheRo
   Play("until not shown Bite \n until shown Bite \n tap Bite \n until reaction fishing_shoe");
 }
 
+TEST_F(SwampTest, ATapOnTheBiteThatArrivesAsTheFloatComesUpStillLandsTheBoot) {
+  game.Quit();
+  Play("level 21.3 \n tap Rod \n until shown Bite \n until not shown Bite");
+  // The level's reaction to the bite's tap in the window's last frame comes in the next one.
+  The<FishingController_21_3>("Rod")->Pull();
+  Play("until reaction fishing_shoe \n until reaction shoe_idle");
+}
+
 TEST_F(SwampTest, ATileChosenInASegmentThatTurnsWholeIsLetGoAndTilesTradeOnlyWithinTheirSegment) {
   Open("21.3", "Heron");
   // The second segment lies right from the start and turns whole at the first try anywhere; a tile chosen in it is

@@ -39,7 +39,9 @@ void FishingController_21_3::InteractableClicked(Vec3 mousePos) {
 }
 
 void FishingController_21_3::Pull() {
-  if (rodInWater) InteractableClicked(object->Position());
+  if (!rodInWater) return;
+  pullReady = true;
+  InteractableClicked(object->Position());
 }
 
 Routine FishingController_21_3::CastRod() {

@@ -10,7 +10,8 @@ class FishingController_21_3 final : public ClickableObject {
   void OnStart() override;
   void OnFrame() override;
   void InteractableClicked(Vec3 mousePos) override;
-  /// For the float's bite, which lies over the rod while it lasts: the same as a tap on the rod in the water.
+  /// For the float's bite, which lies over the rod while it lasts: a tap on it pulls, and lands the boot. Its tap
+  /// comes through the level's reaction a frame late, when the float may just have come up again.
   void Pull();
 
  private:
