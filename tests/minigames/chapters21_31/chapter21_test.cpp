@@ -303,8 +303,9 @@ TEST_F(SwampTest, TheFloatGoesUnderExactlyWhileAPullLandsTheBootHoweverLongTheRo
   // The window comes round a frame late each time, so a float on a clock of its own would drift away from it.
   Play("level 21.3 \n tap Rod \n until reaction fishing_idle \n wait 40");
   for (int frame = 0; frame < 400; ++frame) {
-    Play(Driver::Object("Float")->Find("Bite")->IsActive() ? "expect field Rod FishingController_21_3.pullReady true \n wait 0.016"
-                                            : "expect field Rod FishingController_21_3.pullReady false \n wait 0.016");
+    Play(Driver::Object("Float")->Find("Bite")->IsActive()
+             ? "expect field Rod FishingController_21_3.pullReady true \n wait 0.016"
+             : "expect field Rod FishingController_21_3.pullReady false \n wait 0.016");
   }
   // Its first tap, as it goes under, lands the boot.
   Play("until not shown Bite \n until shown Bite \n tap Bite \n until reaction fishing_shoe");
