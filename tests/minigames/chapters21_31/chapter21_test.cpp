@@ -298,6 +298,27 @@ TEST_F(SwampTest, APullComesUpEmptyOutsideTheRecurringWindowAndTheBootEndsTheFis
   Play("tap Rod \n wait 4 \n expect not reaction fishing_idle \n expect not reaction fishing_empty");
 }
 
+TEST_F(SwampTest, TheFloatGoesUnderExactlyWhileAPullLandsTheBootHoweverLongTheRodHasLain) {
+  game.Quit();
+  // The window comes round a frame late each time, so a float on a clock of its own would drift away from it.
+  Play("level 21.3 \n tap Rod \n until reaction fishing_idle \n wait 40");
+  for (int frame = 0; frame < 400; ++frame) {
+    Play(Driver::Object("Float")->Find("Bite")->IsActive()
+             ? "expect field Rod FishingController_21_3.pullReady true \n wait 0.016"
+             : "expect field Rod FishingController_21_3.pullReady false \n wait 0.016");
+  }
+  // Its first tap, as it goes under, lands the boot.
+  Play("until not shown Bite \n until shown Bite \n tap Bite \n until reaction fishing_shoe");
+}
+
+TEST_F(SwampTest, ATapOnTheBiteThatArrivesAsTheFloatComesUpStillLandsTheBoot) {
+  game.Quit();
+  Play("level 21.3 \n tap Rod \n until shown Bite \n until not shown Bite");
+  // The level's reaction to the bite's tap in the window's last frame comes in the next one.
+  The<FishingController_21_3>("Rod")->Pull();
+  Play("until reaction fishing_shoe \n until reaction shoe_idle");
+}
+
 TEST_F(SwampTest, ATileChosenInASegmentThatTurnsWholeIsLetGoAndTilesTradeOnlyWithinTheirSegment) {
   Open("21.3", "Heron");
   // The second segment lies right from the start and turns whole at the first try anywhere; a tile chosen in it is

@@ -122,7 +122,8 @@ TEST_F(GameTest, ADialFollowsTheFingerCountsItsNetTurnAndSnapsOnlyNearAStop) {
   Ratchet ratchet;
   ratchet.Begin(crank, Puzzle::ToScreen(Vec3(Direction(90), 0) * 2.0f));
   EXPECT_NEAR(ratchet.Follow(Puzzle::ToScreen(Vec3(Direction(60), 0) * 2.0f), 5), 5, 1e-3);
-  EXPECT_EQ(ratchet.Follow(Puzzle::ToScreen(Vec3(Direction(80), 0) * 2.0f), 5), 0);
+  EXPECT_NEAR(ratchet.Follow(Puzzle::ToScreen(Vec3(Direction(80), 0) * 2.0f), 5), -5, 1e-3)
+      << "back, which turns nothing";
   EXPECT_NEAR(ratchet.Follow(Puzzle::ToScreen(Vec3(Direction(78), 0) * 2.0f), 5), 2, 1e-3)
       << "from where it went back to";
   EXPECT_NEAR(WrapAngle(crank->Angle()), 353, 1e-3);

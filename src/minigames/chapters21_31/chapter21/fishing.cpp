@@ -15,7 +15,8 @@ void FishingController_21_3::Describe(ClassInfo<FishingController_21_3>& info) {
       .Field("pullReady", &FishingController_21_3::pullReady)
       .Field("firstCastDone", &FishingController_21_3::firstCastDone)
       .Field("timeRange", &FishingController_21_3::timeRange)
-      .Field("timer", &FishingController_21_3::timer);
+      .Field("timer", &FishingController_21_3::timer)
+      .Field("bite", &FishingController_21_3::bite);
   info.Operation("Pull", &FishingController_21_3::Pull);
 }
 
@@ -29,6 +30,7 @@ void FishingController_21_3::OnFrame() {
   timer += static_cast<float>(Clock::Delta());
   pullReady = timeRange.x <= timer && timer <= timeRange.y;
   if (timer > timeRange.y) timer = 0;
+  if (bite && bite->IsActiveSelf() != pullReady) bite->SetActive(pullReady);
 }
 
 void FishingController_21_3::InteractableClicked(Vec3 mousePos) {
@@ -37,7 +39,9 @@ void FishingController_21_3::InteractableClicked(Vec3 mousePos) {
 }
 
 void FishingController_21_3::Pull() {
-  if (rodInWater) InteractableClicked(object->Position());
+  if (!rodInWater) return;
+  pullReady = true;
+  InteractableClicked(object->Position());
 }
 
 Routine FishingController_21_3::CastRod() {
@@ -54,6 +58,7 @@ Routine FishingController_21_3::CastRod() {
 Routine FishingController_21_3::PullRod() {
   myCollider->SetEnabled(false);
   rodInWater = false;
+  if (bite) bite->SetActive(false);
   if (pullReady) {
     Puzzle::React("fishing_shoe");
     co_await Seconds(waitCommonTime);

@@ -10,7 +10,8 @@ class FishingController_21_3 final : public ClickableObject {
   void OnStart() override;
   void OnFrame() override;
   void InteractableClicked(Vec3 mousePos) override;
-  /// For the float's bite, which lies over the rod while it lasts: the same as a tap on the rod in the water.
+  /// For the float's bite, which lies over the rod while it lasts: a tap on it pulls, and lands the boot. Its tap
+  /// comes through the level's reaction a frame late, when the float may just have come up again.
   void Pull();
 
  private:
@@ -24,5 +25,8 @@ class FishingController_21_3 final : public ClickableObject {
   Vec2 timeRange{2, 3};
   float timer = 0;
   float waitCommonTime = 3.5f;
+  /// The float gone under: shown for exactly as long as a pull lands the boot, so that what the player sees is what
+  /// the rod's own clock says, however long the rod has lain in the water.
+  Ref<SceneObject> bite;
   Ref<Collider> myCollider;
 };

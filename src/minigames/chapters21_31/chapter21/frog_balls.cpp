@@ -131,6 +131,7 @@ void SlidingFrogPuzzle_21_1::Describe(ClassInfo<SlidingFrogPuzzle_21_1>& info) {
       .Field("layerMask", &SlidingFrogPuzzle_21_1::layerMask)
       .Field("normalObj", &SlidingFrogPuzzle_21_1::normalObj)
       .Field("skipObj", &SlidingFrogPuzzle_21_1::skipObj)
+      .Field("dragRange", &SlidingFrogPuzzle_21_1::dragRange)
       .Field("time", &SlidingFrogPuzzle_21_1::time)
       .Field("pieceDraging", &SlidingFrogPuzzle_21_1::pieceDraging)
       .Field("finished", &SlidingFrogPuzzle_21_1::finished);
@@ -146,7 +147,10 @@ void SlidingFrogPuzzle_21_1::Validate() {
   }
 }
 
-void SlidingFrogPuzzle_21_1::OnStart() { CheckTriggers(); }
+void SlidingFrogPuzzle_21_1::OnStart() {
+  drag = ProbeGrid::StepDrag(dragRange);
+  CheckTriggers();
+}
 
 void SlidingFrogPuzzle_21_1::OnDisable() {
   MiniGameInputController::OnDisable();

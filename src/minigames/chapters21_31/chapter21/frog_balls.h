@@ -92,6 +92,8 @@ class SlidingFrogPuzzle_21_1 final : public MiniGameInputController {
   std::vector<Ref<SlidingFrogPiece_21_1>> allFrogs;
   Ref<SlidingFrogPiece_21_1> tempSlidingPiece;
   Ref<SceneObject> normalObj, skipObj;
+  /// Screen units that the finger goes for one step.
+  float dragRange = 30;
   ProbeGrid::StepDrag drag{30};
   bool pieceDraging = false;
   Vec3 lastMousePos{0};

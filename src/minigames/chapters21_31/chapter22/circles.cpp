@@ -86,7 +86,7 @@ Routine MG_22_5::rotatePiece(Ref<MG_22_5_Circle> circle, float angle) {
   Puzzle::React("rotatePiece");
   rotating = true;
   co_await Moves::TurnTo(circle->object, angle, kTurnSeconds);
-  circle->object->SetLocalAngle(angle);
+  circle->object->SetAngle(angle);
   rotating = false;
   UnblockAnimation("rotatePiece");
   CheckFinish();

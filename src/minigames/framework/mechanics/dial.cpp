@@ -30,8 +30,7 @@ void Ratchet::Begin(Ref<SceneObject> crank, Vec3 screenPosition) {
 float Ratchet::Follow(Vec3 screenPosition, float maxStep) {
   const float now = turn.FingerAngle(screenPosition);
   const float step = ClockwiseStep(std::exchange(last, now), now, maxStep);
-  if (step <= 0) return 0;
-  piece->Turn(-step);
+  if (step > 0) piece->Turn(-step);
   return step;
 }
 

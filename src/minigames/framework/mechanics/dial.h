@@ -27,7 +27,8 @@ class FingerDial {
 class Ratchet {
  public:
   void Begin(Ref<SceneObject> crank, Vec3 screenPosition);
-  /// The degrees that it turned, 0 or more.
+  /// The step of this event, cut to `maxStep` each way; the crank turns by it only when it is above 0, and a step back
+  /// against the ratchet is returned as it was.
   float Follow(Vec3 screenPosition, float maxStep);
 
   /// The rule: the clockwise way from `before` to `now`, in -180..180 with 180 counted clockwise, cut to `maxStep`
