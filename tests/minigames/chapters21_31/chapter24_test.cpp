@@ -161,6 +161,18 @@ TEST_F(CaravanTest, AFailedCheckSlidesTheBoardsBackAndARestartPutsTheTilesBack) 
   EXPECT_LT(Distance(At("R0"), home), 0.001);
 }
 
+TEST_F(CaravanTest, AHeldTileTradesPlacesOnlyWithinItsReachOfAnotherAcrossTheDiagonalToo) {
+  Open("24.3", "Pegs");
+  const auto place = [](std::string_view tile) { return Driver::Object(tile)->Get<PlocicePiece_24_3>()->placeID; };
+  // 0.3 across and 0.3 up is further than the reach, though each on its own is within it.
+  Play("press L0 \n move L1+0.3,0.3 0.3");
+  EXPECT_EQ(place("L1"), 1);
+  Play("move L1+0.2,0.2 0.2 \n release \n ready");
+  EXPECT_EQ(place("L1"), 0);
+  EXPECT_EQ(place("L0"), 1);
+  EXPECT_LT(Apart("L1", "LeftPlace0"), 0.001);
+}
+
 TEST_F(CaravanTest, ALockWheelTakesNoPressWithinItsPauseAndTenPressesBringItRound) {
   Open("24.3", "Lock");
   const auto& lock = static_cast<Keypad_24_3_MG&>(*puzzle);
