@@ -202,11 +202,15 @@ TEST_F(CaravanTest, ACombineWhileTheHalvesStillMeetRestsAndReturnsAgain) {
   EXPECT_LT(Apart("PlocicaGA", "Tray/Slot4"), 0.001);
 }
 
-TEST_F(CaravanTest, ATapOnASlabLetsItGo) {
+TEST_F(CaravanTest, ATapOnASlabLetsItGoAndADropFarFromEveryOtherStillTradesWithTheNearest) {
   Open("24.3", "Jewels");
   const Vec3 slab = At("PlocicaGA");
   Play("tap PlocicaGA \n drag Reset Shut \n wait 0.5");
   EXPECT_EQ(At("PlocicaGA"), slab);
+  // Let go well off the tray, a little below its own row: the slab of the row beneath is the nearest.
+  Play("drag PlocicaGA PlocicaGA+3,-0.1 \n wait 0.6");
+  EXPECT_LT(Apart("PlocicaGA", "Tray/Slot2"), 0.001);
+  EXPECT_LT(Apart("PlocicaP1", "Tray/Slot1"), 0.001);
 }
 
 TEST_F(CaravanTest, QuickPressesRoundAWholeRowStillLeaveEachGarmentOnOnePlace) {
