@@ -161,6 +161,18 @@ TEST_F(CaravanTest, AFailedCheckSlidesTheBoardsBackAndARestartPutsTheTilesBack) 
   EXPECT_LT(Distance(At("R0"), home), 0.001);
 }
 
+TEST_F(CaravanTest, AHeldTileTradesPlacesOnlyWithinItsReachOfAnotherAcrossTheDiagonalToo) {
+  Open("24.3", "Pegs");
+  const auto place = [](std::string_view tile) { return Driver::Object(tile)->Get<PlocicePiece_24_3>()->placeID; };
+  // 0.3 across and 0.3 up is further than the reach, though each on its own is within it.
+  Play("press L0 \n move L1+0.3,0.3 0.3");
+  EXPECT_EQ(place("L1"), 1);
+  Play("move L1+0.2,0.2 0.2 \n release \n ready");
+  EXPECT_EQ(place("L1"), 0);
+  EXPECT_EQ(place("L0"), 1);
+  EXPECT_LT(Apart("L1", "LeftPlace0"), 0.001);
+}
+
 TEST_F(CaravanTest, ALockWheelTakesNoPressWithinItsPauseAndTenPressesBringItRound) {
   Open("24.3", "Lock");
   const auto& lock = static_cast<Keypad_24_3_MG&>(*puzzle);
@@ -190,11 +202,15 @@ TEST_F(CaravanTest, ACombineWhileTheHalvesStillMeetRestsAndReturnsAgain) {
   EXPECT_LT(Apart("PlocicaGA", "Tray/Slot4"), 0.001);
 }
 
-TEST_F(CaravanTest, ATapOnASlabLetsItGo) {
+TEST_F(CaravanTest, ATapOnASlabLetsItGoAndADropFarFromEveryOtherStillTradesWithTheNearest) {
   Open("24.3", "Jewels");
   const Vec3 slab = At("PlocicaGA");
   Play("tap PlocicaGA \n drag Reset Shut \n wait 0.5");
   EXPECT_EQ(At("PlocicaGA"), slab);
+  // Let go well off the tray, a little below its own row: the slab of the row beneath is the nearest.
+  Play("drag PlocicaGA PlocicaGA+3,-0.1 \n wait 0.6");
+  EXPECT_LT(Apart("PlocicaGA", "Tray/Slot2"), 0.001);
+  EXPECT_LT(Apart("PlocicaP1", "Tray/Slot1"), 0.001);
 }
 
 TEST_F(CaravanTest, QuickPressesRoundAWholeRowStillLeaveEachGarmentOnOnePlace) {

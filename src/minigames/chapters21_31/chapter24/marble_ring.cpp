@@ -86,11 +86,13 @@ void Tocak_MG::Rotate() {
 
 void Tocak_MG::OnFrame() {
   Finish(false);
+  const std::size_t turning = positionUpdates.size();
   PositionUpdates::Advance(positionUpdates, moveSpeed * kTurnPerMove, PositionUpdates::Arrival::Angle,
                            [this](const PositionUpdate&) {
                              UnblockAnimation("rotate");
                              rotate = false;
                            });
+  for (std::size_t turn = 0; turn < turning; ++turn) Log::Debug("ROTATE!");
 }
 
 void Tocak_MG::Finish(bool forced) {

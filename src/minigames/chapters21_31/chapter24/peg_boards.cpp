@@ -8,7 +8,7 @@ namespace {
 constexpr float kGlideSeconds = 0.15f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kTogetherSeconds = 1.2f;
-/// A held tile this near to another, in x and y, trades places with it.
+/// A held tile this near to another, seen from above, trades places with it.
 constexpr float kSwapReach = 0.37f;
 constexpr float kPegReach = 0.3f;
 constexpr int kRestingOrder = 6, kLiftedOrder = 7;
@@ -117,8 +117,7 @@ void PlociceController_24_3::Holding(Vec3 position) {
   for (const Ref<PlocicePiece_24_3>& other : plocice) {
     if (other->isMoving() || other->leftPlocica != tempPiece->leftPlocica || other->placeID == tempPiece->placeID)
       continue;
-    const Vec2 apart = Vec2(other->object->Position()) - Vec2(clampedPostion);
-    if (std::abs(apart.x) >= kSwapReach || std::abs(apart.y) >= kSwapReach) continue;
+    if (Distance2D(other->object->Position(), clampedPostion) >= kSwapReach) continue;
     const Vec3 taken = PlaceOf(*other);
     other->MoveToPos(returnPos);
     returnPos = taken;
