@@ -75,6 +75,7 @@ void PuzzleController_25_2::Pressed(Vec3 position, RayHit hit) {
   dragStartPosition = position;
   currentStick = hit.Get<Stick_25_2>();
   if (!currentStick) return;
+  Puzzle::Simulate("stickLifted");
   SetSpriteOrder(currentStick);
   tempStartPosition = currentStick->object->Position();
 }
@@ -101,7 +102,10 @@ void PuzzleController_25_2::Released(Vec3 position, bool isClick, RayHit hit) {
   if (!canClick) return;
   if (currentStick) {
     const Vec3 moved = currentStick->object->Position() - tempStartPosition;
-    if (glm::dot(moved, moved) >= 1e-10f) ++moves;
+    if (glm::dot(moved, moved) >= 1e-10f) {
+      ++moves;
+      Puzzle::Simulate("stickLaid");
+    }
   }
   if (moves < kMovesPerLook) return;
   if (GameCompleted()) {

@@ -68,6 +68,7 @@ void Keypad_25_3::Pressed(Vec3 position, RayHit hit) {
   if (!canClick) return;
   currentWheel = hit.Get<KeypadWheel_25_3>();
   if (!currentWheel) return;
+  Puzzle::Simulate("wheelTurn");
   currentWheel->ChangeState();
   if (KeypadCompleted()) Finish();
 }
