@@ -1,0 +1,85 @@
+// The rules of the pier house's puzzles that their walkthroughs do not show.
+#include "minigames/chapters21_31/chapter29/ring_pieces.h"
+#include "minigames/puzzle_ending_test.h"
+
+namespace {
+
+class PierTest : public PuzzleEndingTest {
+ protected:
+  static Ref<SceneObject> Object(std::string_view name) { return Driver::Object(name); }
+  static int Slot(std::string_view pane) { return Object(pane)->Get<KitPiece_29_1>()->order; }
+  static float Angle(std::string_view name) { return WrapAngle(Object(name)->Angle()); }
+  /// Where a pane's grip would be, were it turned on round the middle by `degrees`.
+  static Vec2 GripTurned(std::string_view pane, float degrees) {
+    const Vec3 centre = Object("Rings")->Position();
+    const Vec3 grip = Object(std::string(pane) + "/Grip")->Position();
+    return Driver::ScreenPointOf(centre + Vec3(Rotated(Vec2(grip - centre), degrees), 0));
+  }
+};
+
+// The inner ring starts with panes 1 to 3 in slots 3, 1, 2, 0; the middle ring 2, 0, 1, 3.
+TEST_F(PierTest, APaneTradesAcrossTheTopOfTheTurnButNeverWithAnotherRing) {
+  Open("29.1", "Porthole");
+  // From 270 to 350: the pane resting at 0 reads as 10 degrees away, and the two trade.
+  Play("turn Glass00/Grip Rings 80 \n wait 0.2");
+  EXPECT_EQ(Slot("Glass00"), 0);
+  EXPECT_EQ(Slot("Glass03"), 3);
+  EXPECT_NEAR(AngleDelta(Angle("Glass00"), 0), 0, 1e-3);
+  EXPECT_NEAR(Angle("Glass03"), 270, 1e-3);
+
+  // Turned 40 degrees, a middle pane passes over panes of both other rings that rest at 0, and over none of its own:
+  // it settles back where it was.
+  Play("turn Glass11/Grip Rings 40 \n wait 0.2");
+  EXPECT_EQ(Slot("Glass11"), 0);
+  EXPECT_NEAR(AngleDelta(Angle("Glass11"), 0), 0, 1e-3);
+  EXPECT_EQ(Slot("Glass00"), 0);
+  EXPECT_EQ(Slot("Glass21"), 0);
+  Play("expect shown PortholeGame");
+}
+
+TEST_F(PierTest, NoTradeIsMadeWhileAPaneSettlesButOneIsOnceItHas) {
+  Open("29.1", "Porthole");
+  // The middle ring's pane 0, in slot 2, is turned back past slot 1 and then, at once, on over slot 0.
+  game.Press(GripTurned("Glass10", 0));
+  game.Step();
+  game.Move(GripTurned("Glass10", -50));
+  game.Step();
+  EXPECT_EQ(Slot("Glass10"), 1);
+  EXPECT_EQ(Slot("Glass12"), 2);
+  game.Move(GripTurned("Glass10", -170));
+  game.Step();
+  EXPECT_EQ(Slot("Glass10"), 1);
+  EXPECT_EQ(Slot("Glass11"), 0);
+  // Held there, it trades as soon as the other pane has settled.
+  Play("wait 0.3");
+  EXPECT_EQ(Slot("Glass10"), 0);
+  EXPECT_EQ(Slot("Glass11"), 1);
+  EXPECT_EQ(Slot("Glass12"), 2);
+  game.Release();
+  Play("wait 0.3");
+  EXPECT_NEAR(AngleDelta(Angle("Glass10"), 0), 0, 1e-3);
+}
+
+TEST_F(PierTest, ASkipShowsTheGlassWholeAndFinishesOnce) {
+  Open("29.1", "Porthole");
+  WatchEnding();
+  Skip();
+  Play("wait 1");
+  EXPECT_EQ(ending, Steps{"finish"});
+  Play("expect shown Solved \n expect not shown Rings");
+}
+
+TEST_F(PierTest, TheWhaleLightsAShellForEachFishAndBlowsAfterTheThirdAndAfterAnyMore) {
+  Play("level 29.1");
+  const Ref<WhaleHelper_29_1> whale = Object("Whale")->Get<WhaleHelper_29_1>();
+  std::vector<std::string> heard;
+  Trace::Watch([&](std::string_view kind, std::string_view line) {
+    if (kind == "reaction" && line.starts_with("Whale")) heard.emplace_back(line);
+  });
+  for (int fish = 0; fish < 4; ++fish) whale->Increment();
+  EXPECT_EQ(heard, (Steps{"WhaleIncrement1", "WhaleIncrement2", "WhaleIncrement3", "WhaleDone", "WhaleIncrement4",
+                          "WhaleDone"}));
+  Play("wait 0.5 \n expect shown Shell3/Lit \n until not shown Barnacles");
+}
+
+}  // namespace
