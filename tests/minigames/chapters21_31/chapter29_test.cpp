@@ -1,4 +1,8 @@
 // The rules of the pier house's puzzles that their walkthroughs do not show.
+#include <optional>
+
+#include "minigames/chapters21_31/chapter29/joystick.h"
+#include "minigames/chapters21_31/chapter29/kaleidoscope.h"
 #include "minigames/chapters21_31/chapter29/ring_pieces.h"
 #include "minigames/puzzle_ending_test.h"
 
@@ -80,6 +84,59 @@ TEST_F(PierTest, TheWhaleLightsAShellForEachFishAndBlowsAfterTheThirdAndAfterAny
   EXPECT_EQ(heard, (Steps{"WhaleIncrement1", "WhaleIncrement2", "WhaleIncrement3", "WhaleDone", "WhaleIncrement4",
                           "WhaleDone"}));
   Play("wait 0.5 \n expect shown Shell3/Lit \n until not shown Barnacles");
+}
+
+// Ways: 1 right, 2 left, 3 up, 4 down; the crane's route is 3, 1, 2, 3, 4.
+TEST_F(PierTest, TheCraneKeepsWhatOfTheLatestPushesBeginsItsRoute) {
+  struct Case {
+    std::vector<int> pushes;
+    /// How many of the route are matched; none once the crane has finished and closed.
+    std::optional<int> counter;
+  };
+  const Case cases[] = {
+      {{3, 1, 2, 3, 4}, {}},
+      // A right after the fourth push leaves up, right in hand.
+      {{3, 1, 2, 3, 1, 2, 3, 4}, {}},
+      // A wrong push that is the route's first counts as its first; any other starts from nothing.
+      {{3, 1, 3}, 1},
+      {{3, 1, 2, 4}, 0},
+      {{3, 1, 2, 3, 3, 1}, 2},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::PrintToString(each.pushes));
+    Open("29.2", "Crane");
+    const Ref<JoystickController_29_2> crane = puzzle.As<JoystickController_29_2>();
+    for (const int way : each.pushes) crane->MovePiece(way, Vec3(0));
+    if (each.counter) {
+      Play("expect field CraneGame JoystickController_29_2.counter " + std::to_string(*each.counter));
+    } else {
+      Play("expect not shown CraneGame");
+    }
+  }
+}
+
+TEST_F(PierTest, AStickTakesOnePushAPressAndNoPressUntilItIsBackAtRest) {
+  Open("29.2", "Crane");
+  // Up and on to the right in one press: only the up counts.
+  Play("press Stick \n move Stick+0,1.5 0.2 \n move Stick+1.5,1.5 0.2 \n release");
+  Play("expect field CraneGame JoystickController_29_2.counter 1");
+  // A diagonal counts as right or left, which are looked at first; a press at once after it is not taken.
+  Play("press Stick \n move Stick+1.5,1.5 0.1 \n release \n press Stick \n move Stick+-1.5,0 0.1 \n release");
+  Play("expect field CraneGame JoystickController_29_2.counter 2");
+  Play("wait 0.3 \n expect shown Look0 \n drag Stick Stick+-1.5,0");
+  Play("expect field CraneGame JoystickController_29_2.counter 3");
+}
+
+TEST_F(PierTest, AKaleidoscopeRingClicksIntoTheNearestTenthOfATurnAndHalvesGoToTheEvenOne) {
+  Open("29.2", "Kaleidoscope");
+  const std::pair<float, float> cases[] = {{53, 36}, {60, 72}, {350, 0}, {90, 72}, {54, 72}};
+  for (const auto [letGoAt, settles] : cases) {
+    SCOPED_TRACE(letGoAt);
+    Object("Ring0")->SetAngle(letGoAt);
+    Play("tap Ring0+3.4,0 \n wait 0.2");
+    EXPECT_NEAR(AngleDelta(Angle("Ring0"), settles), 0, 1e-3);
+  }
+  Play("expect shown KaleidoscopeGame");
 }
 
 }  // namespace
