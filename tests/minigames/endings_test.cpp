@@ -156,6 +156,7 @@ const Ending kEndings[] = {
     {"27.5", "Lamps", {"finish"}, {"finish"}},
     {"29.1", "Porthole", {"finish"}, {"finish"}},
     {"29.2", "Crane", {"finish"}, {"finish"}},
+    {"29.3", "Picture", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

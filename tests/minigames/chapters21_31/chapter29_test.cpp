@@ -4,6 +4,8 @@
 #include "minigames/chapters21_31/chapter29/joystick.h"
 #include "minigames/chapters21_31/chapter29/kaleidoscope.h"
 #include "minigames/chapters21_31/chapter29/ring_pieces.h"
+#include "minigames/chapters21_31/chapter29/turning_jigsaw.h"
+#include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -137,6 +139,81 @@ TEST_F(PierTest, AKaleidoscopeRingClicksIntoTheNearestTenthOfATurnAndHalvesGoToT
     EXPECT_NEAR(AngleDelta(Angle("Ring0"), settles), 0, 1e-3);
   }
   Play("expect shown KaleidoscopeGame");
+}
+
+// Whatever content lays out, each piece is some quarter turns from upright and can be dragged onto its place.
+TEST_F(PierTest, TheLighthousePictureIsSolvedByTurningEachPieceUprightAndLayingItInItsPlace) {
+  Open("29.3", "Picture");
+  const auto pieces = Object("Loose")->GetAllBelow<PuzzlePiece_29_3>();
+  ASSERT_FALSE(pieces.empty());
+  std::vector<std::pair<std::string, int>> plan;
+  for (const auto piece : pieces) {
+    const Ref<SceneObject> slot = Object("Slot" + std::to_string(piece->ID));
+    const Vec3 place = slot->LocalPosition();
+    EXPECT_TRUE(place.x >= -6 && place.x <= 5.5f && place.y >= -5 && place.y <= 5.5f) << slot->name;
+    const float turned = WrapAngle(piece->object->Angle());
+    const int quarters = RoundToInt(turned / 90);
+    ASSERT_NEAR(turned, 90.0f * quarters, 1e-3) << piece->object->name;
+    // No piece starts laid in its place.
+    EXPECT_TRUE(quarters % 4 != 0 || Distance2D(piece->object->Position(), slot->Position()) >= 1)
+        << piece->object->name;
+    plan.emplace_back(piece->object->name, (4 - quarters % 4) % 4);
+  }
+  WatchEnding();
+  for (const auto& [piece, taps] : plan) {
+    for (int tap = 0; tap < taps; ++tap) Play("tap " + piece);
+    Play("drag " + piece + " Slot" + piece.substr(std::string("Piece").size()));
+  }
+  Play("wait 0.5");
+  EXPECT_EQ(ending, Steps{"finish"});
+}
+
+// Piece 6 lies upright on place 5; piece 1 lies upright by the frame.
+TEST_F(PierTest, APieceLiesDownOnlyUprightOnItsOwnPlaceAndIsDraggedOnlyWithinItsBox) {
+  Open("29.3", "Picture");
+  Play("drag Piece6 Slot5+0.2,0 \n drag Piece6 Slot4");
+  EXPECT_TRUE(Object("Piece6")->Get<PuzzlePiece_29_3>()->isColActive());
+  EXPECT_NEAR(Distance2D(Object("Piece6")->Position(), Object("Slot4")->Position()), 0, 1e-3);
+  // Almost upright is upright: 357 degrees lies down, 6 does not.
+  Object("Piece1")->SetAngle(6);
+  Play("drag Piece1 Slot1");
+  EXPECT_TRUE(Object("Piece1")->Get<PuzzlePiece_29_3>()->isColActive());
+  Object("Piece1")->SetAngle(357);
+  Play("drag Piece1 Slot1");
+  EXPECT_FALSE(Object("Piece1")->Get<PuzzlePiece_29_3>()->isColActive());
+}
+
+TEST_F(PierTest, ADraggedPieceStaysUnderTheFingerAndWithinTheBoardsOwnBoxOnEitherScreen) {
+  for (const bool fourThree : {false, true}) {
+    SCOPED_TRACE(fourThree);
+    if (fourThree) {
+      game.Quit();
+      game.options.width = 1024;
+      game.options.height = 768;
+    }
+    Open("29.3", "Picture");
+    // Let go a little more than a unit off its place, a piece stays where it fell.
+    const Vec3 near = Object("Slot6")->Position() + Vec3(1.1f, 0.4f, 0);
+    Play("drag Piece6 " + std::to_string(near.x) + "," + std::to_string(near.y));
+    EXPECT_NEAR(Distance2D(Object("Piece6")->Position(), near), 0, 1e-3);
+    EXPECT_TRUE(Object("Piece6")->Get<PuzzlePiece_29_3>()->isColActive());
+    // Far to the right it stops at 5.5 of the board's units from the middle.
+    const Vec3 far = Object("Piece2")->Position() + Vec3(3, 0, 0);
+    Play("drag Piece2 " + std::to_string(far.x) + "," + std::to_string(far.y));
+    EXPECT_NEAR(Object("Piece2")->LocalPosition().x, 5.5f, 1e-3);
+  }
+}
+
+TEST_F(PierTest, APressWhileAPieceTurnsTakesNone) {
+  Open("29.3", "Picture");
+  TapNow("Piece4");
+  game.Press(game.Aim("Piece1"));
+  game.Move(game.Aim("Piece1") + Vec2(60, 0));
+  game.Step();
+  game.Release();
+  Play("wait 0.3");
+  EXPECT_NEAR(Object("Piece1")->LocalPosition().x, 1.9f, 1e-3);
+  EXPECT_NEAR(AngleDelta(WrapAngle(Object("Piece4")->Angle()), 180), 0, 1e-3);
 }
 
 }  // namespace
