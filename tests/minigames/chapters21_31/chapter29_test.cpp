@@ -1,12 +1,15 @@
 // The rules of the pier house's puzzles that their walkthroughs do not show.
 #include <optional>
 
+#include "engine/audio/audio_source.h"
 #include "minigames/chapters21_31/chapter29/joystick.h"
 #include "minigames/chapters21_31/chapter29/kaleidoscope.h"
 #include "minigames/chapters21_31/chapter29/ring_pieces.h"
 #include "minigames/chapters21_31/chapter29/turning_jigsaw.h"
 #include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/puzzle_ending_test.h"
+#include "ui/sound/sound_item.h"
+#include "ui/sound/sound_manager.h"
 
 namespace {
 
@@ -139,6 +142,20 @@ TEST_F(PierTest, AKaleidoscopeRingClicksIntoTheNearestTenthOfATurnAndHalvesGoToT
     EXPECT_NEAR(AngleDelta(Angle("Ring0"), settles), 0, 1e-3);
   }
   Play("expect shown KaleidoscopeGame");
+}
+
+TEST_F(PierTest, OnlyTheTurningRingHumsAndOnlyWhileItTurns) {
+  Open("29.2", "Kaleidoscope");
+  const auto hum = [](SoundItem loop) { return SoundManager::instance->GetSoundFromID(loop)->Volume(); };
+  // The small ring hums with the key's loop.
+  Play("press Ring2+0,1.2 \n move Ring2+1.2,0 0.3");
+  EXPECT_GT(hum(SoundItem::Minigame_16_5_1_KeyPart_Rotate_Loop), 0);
+  EXPECT_EQ(hum(SoundItem::Desert_10_4_Rotate_outer_loop), 0);
+  EXPECT_EQ(hum(SoundItem::Desert_10_4_Rotate_small_loop), 0);
+  Play("wait 0.1");
+  EXPECT_EQ(hum(SoundItem::Minigame_16_5_1_KeyPart_Rotate_Loop), 0);
+  Play("move Ring2+0,-1.2 0.2 \n release");
+  EXPECT_EQ(hum(SoundItem::Minigame_16_5_1_KeyPart_Rotate_Loop), 0);
 }
 
 // Whatever content lays out, each piece is some quarter turns from upright and can be dragged onto its place.
