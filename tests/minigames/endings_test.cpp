@@ -154,6 +154,9 @@ const Ending kEndings[] = {
     {"27.2", "Poster", {"finish"}, {"finish"}},
     {"27.4", "Fireflies", {"finish"}, {"finish"}},
     {"27.5", "Lamps", {"finish"}, {"finish"}},
+    {"29.1", "Porthole", {"finish"}, {"finish"}},
+    {"29.2", "Crane", {"finish"}, {"finish"}},
+    {"29.3", "Picture", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.
