@@ -154,6 +154,8 @@ const Ending kEndings[] = {
     {"27.2", "Poster", {"finish"}, {"finish"}},
     {"27.4", "Fireflies", {"finish"}, {"finish"}},
     {"27.5", "Lamps", {"finish"}, {"finish"}},
+    {"28.2", "BusWindow", {"finish"}, {"finish"}},
+    {"28.2", "Wiring", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.
