@@ -156,6 +156,7 @@ const Ending kEndings[] = {
     {"27.5", "Lamps", {"finish"}, {"finish"}},
     {"28.2", "BusWindow", {"finish"}, {"finish"}},
     {"28.2", "Wiring", {"finish"}, {"finish"}},
+    {"28.3", "Paints", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

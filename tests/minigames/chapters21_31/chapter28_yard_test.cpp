@@ -2,6 +2,8 @@
 #include <deque>
 #include <map>
 
+#include "engine/render/renderer.h"
+#include "minigames/chapters21_31/chapter28/colour_mixer.h"
 #include "minigames/chapters21_31/chapter28/window_pieces.h"
 #include "minigames/chapters21_31/chapter28/yellow_lines.h"
 #include "minigames/puzzle_ending_test.h"
@@ -168,6 +170,58 @@ TEST_F(YardTest, ALeadIsDraggedOnlyWithinItsBoxWhichIsThreeQuartersAsLargeOnAFou
     Play("release");
     Play("expect field Lead0 YellowLine_28_2.currentPos 2");
   }
+}
+
+// The paints: 1 red, 2 yellow, 3 blue; the tubes want 3, then 4 (red and yellow), 5 (yellow and blue), then 1.
+TEST_F(YardTest, OnlyTwoDifferentPaintsMixAndTheDrainOfAnEmptyBottleDoesNothing) {
+  Open("28.3", "Paints");
+  const auto bottle = [] { return The<Renderer>("Liquid")->color; };
+  const Vec3 drain = Object("Drain/Cap")->Position();
+  Play("tap Drain \n expect not reaction colorClick \n wait 0.1");
+  EXPECT_EQ(Object("Drain/Cap")->Position(), drain);
+  Play("tap Button1 \n wait 0.5 \n expect field PaintsGame ColorMixerController_28_3.firstColor 1");
+  const Color red = bottle();
+  struct Case {
+    const char* taps;
+    bool fires;
+  };
+  // The same paint again, then a second one that mixes, then a third that no longer does.
+  for (const Case& each : {Case{"tap Button1", false}, Case{"tap Button2", true}, Case{"tap Button3", false}}) {
+    SCOPED_TRACE(each.taps);
+    Play(std::string(each.taps) + "\n wait 0.5");
+    EXPECT_EQ(game.Holds("reaction colorClick"), each.fires);
+  }
+  EXPECT_NE(bottle(), red);
+  Play("expect field PaintsGame ColorMixerController_28_3.combination true");
+  EXPECT_NEAR(Object("Button3/Cap")->Position().y, Object("Button3/Up")->Position().y, 1e-4);
+  EXPECT_NEAR(Object("Button2/Cap")->Position().y, Object("Button2/Down")->Position().y, 1e-4);
+  // The drain lifts every paint, and goes down and back up itself.
+  Play("tap Drain \n expect reaction colorClick \n wait 0.25");
+  EXPECT_LT(Object("Drain/Cap")->Position().y, drain.y - 0.05f);
+  Play("wait 0.3");
+  EXPECT_NEAR(Object("Drain/Cap")->Position().y, drain.y, 1e-4);
+  for (const char* up : {"Button1", "Button2"}) {
+    EXPECT_NEAR(Object(std::string(up) + "/Cap")->Position().y, Object(std::string(up) + "/Up")->Position().y, 1e-4)
+        << up;
+  }
+  EXPECT_NEAR(bottle().a, 0, 1e-4);
+  EXPECT_FALSE(game.Holds("reaction Epruveta0"));
+}
+
+// A close pressed while the bottle still turns its last colour waits for it, and the tube fills and the mixer finishes.
+// Two changes at once each test the order as they end; one that ends after the finish tests nothing.
+TEST_F(YardTest, TheMixerCannotBeClosedWhileTheBottleTurnsAndOverlappingChangesFinishOnce) {
+  Open("28.3", "Paints");
+  Play("tap Button3 \n until reaction Epruveta0 \n tap Drain Button1 Button2 \n until reaction Epruveta1");
+  Play("tap Drain Button2 Button3 \n until reaction Epruveta2 \n tap Drain \n wait 0.5");
+  WatchEnding();
+  TapNow("Button1");
+  Play("wait 0.1");
+  TapNow("Button2");
+  TapNow("CloseZone");
+  Play("wait 1");
+  EXPECT_EQ(ending, Steps{"finish"});
+  EXPECT_TRUE(Shown("Fill3"));
 }
 
 }  // namespace
