@@ -157,6 +157,7 @@ const Ending kEndings[] = {
     {"28.2", "BusWindow", {"finish"}, {"finish"}},
     {"28.2", "Wiring", {"finish"}, {"finish"}},
     {"28.3", "Paints", {"finish"}, {"finish"}},
+    {"28.5", "Gears", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

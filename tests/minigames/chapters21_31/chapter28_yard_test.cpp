@@ -1,9 +1,11 @@
 // The rules of the junk yard's bus window, plug board, paint mixer and gear gate that their walkthroughs do not show.
 #include <deque>
 #include <map>
+#include <set>
 
 #include "engine/render/renderer.h"
 #include "minigames/chapters21_31/chapter28/colour_mixer.h"
+#include "minigames/chapters21_31/chapter28/maze_handle.h"
 #include "minigames/chapters21_31/chapter28/window_pieces.h"
 #include "minigames/chapters21_31/chapter28/yellow_lines.h"
 #include "minigames/puzzle_ending_test.h"
@@ -222,6 +224,82 @@ TEST_F(YardTest, TheMixerCannotBeClosedWhileTheBottleTurnsAndOverlappingChangesF
   Play("wait 1");
   EXPECT_EQ(ending, Steps{"finish"});
   EXPECT_TRUE(Shown("Fill3"));
+}
+
+// The gear gate's slots lie on a grid of 1.6 about the plate's middle; the knob starts in the bottom left one, under a
+// wall at -1.6, with the way open to the right.
+TEST_F(YardTest, TheKnobChasesTheFingerAtALimitedSpeedAndSlidesAlongAWallThatStopsIt) {
+  Open("28.5", "Gears");
+  const Vec3 plate = Object("Plate")->Position();
+  const auto knob = [&] { return Object("Knob")->Position() - plate; };
+  Play("press Plate+0,0 \n move Plate+3,3 0.3 \n release");
+  EXPECT_FALSE(game.Holds("reaction kvakaPress"));
+  EXPECT_NEAR(Distance2D(knob(), Vec3(-3.2f, -2.4f, 0)), 0, 1e-4);
+
+  // Up and to the right, against the wall above: it keeps below the wall and slides on to the right.
+  const Vec3 start = knob();
+  Play("press Knob \n move Knob+0.8,3 0.2 \n wait 0.5");
+  EXPECT_LT(knob().y, -1.6f - 0.15f - 0.4f);
+  EXPECT_GT(knob().x, start.x + 0.5f);
+  Play("release");
+  // A finger far off pulls it no more than a step's reach in each frame.
+  Play("press Knob \n expect reaction kvakaPress \n move Plate+3.2,-2.4 0");
+  Vec3 before = knob();
+  for (int frame = 0; frame < 5; ++frame) {
+    game.Step();
+    const float step = Distance2D(knob(), before);
+    EXPECT_LE(step, 100.0f / 60 + 1e-3f) << frame;
+    before = knob();
+  }
+  EXPECT_GT(knob().x, -3.2f + 1);
+  Play("release \n expect reaction kvakaRelease");
+
+  Play("expect shown GearsGame");
+}
+
+TEST_F(YardTest, ASkipPutsTheKnobInReverseAndFinishesOnce) {
+  Open("28.5", "Gears");
+  WatchEnding();
+  Skip();
+  Play("wait 1");
+  EXPECT_EQ(ending, Steps{"finish"});
+  EXPECT_NEAR(Distance2D(Object("Knob")->Position(), Object("Reverse")->Position()), 0, 1e-4);
+}
+
+/// Whether a ball of that radius rolls from one point to the other without touching a wall.
+bool Rolls(Vec2 from, Vec2 to, float radius) {
+  const Vec2 across = glm::normalize(Vec2(-(to - from).y, (to - from).x)) * radius;
+  for (const float side : {-1.0f, 0.0f, 1.0f}) {
+    for (const RayHit& hit : Physics::CastLine(from + across * side, to + across * side)) {
+      if (hit.Object()->Parent()->name == "Walls") return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(YardTest, TheGearGateHasAWayFromTheKnobToReverseWideEnoughForIt) {
+  Open("28.5", "Gears");
+  const Vec2 plate = Object("Plate")->Position();
+  const float cell = 1.6f * Object("Plate")->WorldScale().x, radius = 0.42f * Object("Plate")->WorldScale().x;
+  const auto place = [&](Vec2 point) { return glm::ivec2(glm::round((point - plate) / cell + Vec2(2, 1.5f))); };
+  const glm::ivec2 start = place(Object("Knob")->Position()), exit = place(Object("Reverse")->Position());
+  std::set<std::pair<int, int>> reached{{start.x, start.y}};
+  std::deque<glm::ivec2> open{start};
+  while (!open.empty()) {
+    const glm::ivec2 at = open.front();
+    open.pop_front();
+    for (const glm::ivec2 way : {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+      const glm::ivec2 next = at + way;
+      if (next.x < 0 || next.x > 4 || next.y < 0 || next.y > 3 || reached.contains({next.x, next.y})) continue;
+      const auto centre = [&](glm::ivec2 p) { return plate + (Vec2(p) - Vec2(2, 1.5f)) * cell; };
+      if (!Rolls(centre(at), centre(next), radius * 0.95f)) continue;
+      reached.insert({next.x, next.y});
+      open.push_back(next);
+    }
+  }
+  EXPECT_TRUE(reached.contains({exit.x, exit.y}));
+  // Yet not the straight way.
+  EXPECT_FALSE(Rolls(Object("Knob")->Position(), Object("Reverse")->Position(), radius));
 }
 
 }  // namespace
