@@ -1,0 +1,43 @@
+// The rules of the junkyard's puzzles that their walkthroughs do not show.
+#include "engine/physics/collider.h"
+#include "minigames/puzzle_ending_test.h"
+
+namespace {
+
+class JunkyardTest : public PuzzleEndingTest {
+ protected:
+  static float AngleOf(std::string_view name) { return Driver::Object(name)->Angle(); }
+};
+
+// The gauge's blue hand takes two seconds round; its arc lies a quarter turn on.
+TEST_F(JunkyardTest, AHandCutShortByClosingStandsAtRestAndCanBeSentRoundAgain) {
+  Open("28.1", "Gauge");
+  Play("tap HandBlue+0,1.9 \n wait 0.3");
+  EXPECT_FALSE(The<Collider>("HandBlue")->IsEnabled());
+  // Mid-turn, the press falls through to the face and starts nothing.
+  Play("tap HandBlue+0,1.9 \n wait 0.3 \n key back \n wait 1");
+  OpenZone("Gauge");
+  EXPECT_TRUE(The<Collider>("HandBlue")->IsEnabled());
+  EXPECT_NEAR(AngleOf("HandBlue"), 0, 1e-3);
+  Play("tap HandBlue+0,1.9 \n wait 0.35 \n expect field HandBlue Hand_28_1.InPlace true");
+  Play("wait 2 \n expect field HandBlue Hand_28_1.InPlace false");
+  EXPECT_NEAR(AngleOf("HandBlue"), 0, 1e-3);
+}
+
+TEST_F(JunkyardTest, TheRedHandStandsUntilSteamIsLetInAndOneHandOnItsArcIsNotEnough) {
+  Open("28.1", "Gauge");
+  Play("wait 2");
+  EXPECT_NEAR(AngleOf("HandMain"), 0, 1e-3);
+  WatchEnding();
+  Play("key back \n tap Valve \n wait 0.5");
+  OpenZone("Gauge");
+  // Clockwise, at a turn in six seconds.
+  const float before = AngleOf("HandMain");
+  Play("wait 0.5");
+  EXPECT_NEAR(AngleDelta(AngleOf("HandMain"), before), 30, 1);
+  // Green alone, however well timed, does not set it.
+  Play("until field HandMain Hand_28_1.InPlace true \n tap HandGreen+0,0.95 \n wait 1.4 \n expect shown GaugeGame");
+  EXPECT_TRUE(ending.empty());
+}
+
+}  // namespace
