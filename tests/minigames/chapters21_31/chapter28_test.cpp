@@ -1,5 +1,6 @@
 // The rules of the junkyard's puzzles that their walkthroughs do not show.
 #include "engine/physics/collider.h"
+#include "minigames/chapters21_31/chapter28/fingerprint_buttons.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -38,6 +39,30 @@ TEST_F(JunkyardTest, TheRedHandStandsUntilSteamIsLetInAndOneHandOnItsArcIsNotEno
   // Green alone, however well timed, does not set it.
   Play("until field HandMain Hand_28_1.InPlace true \n tap HandGreen+0,0.95 \n wait 1.4 \n expect shown GaugeGame");
   EXPECT_TRUE(ending.empty());
+}
+
+// The door's pads must glow green, amber, dark, green.
+TEST_F(JunkyardTest, APadStepsThroughItsLooksOnEachPressAndThePlateTakesNone) {
+  Open("28.1", "Prints");
+  Play("tap Plate+0,2 \n expect not reaction fingerPrintSwitch");
+  Play("tap Pad1 \n expect reaction fingerPrintSwitch \n expect shown Amber1 \n expect not shown Green1");
+  Play("tap Pad1 \n expect not shown Amber1 \n expect shown Green1");
+  Play("tap Pad1 \n expect not shown Amber1 \n expect not shown Green1");
+  Play("expect field Pad1 Button_28_1.currentIndex 0");
+  // Right but for one pad, the panel stays open; the solving press still clicks.
+  Play("tap Pad0 Pad0 Pad3 Pad3 \n expect shown PrintsGame");
+  WatchEnding();
+  Play("tap Pad1 \n wait 1");
+  EXPECT_EQ(ending, Steps{"finish"});
+}
+
+TEST_F(JunkyardTest, ASkippedPanelShowsItSolvedAndLeavesThePadsAsTheyWere) {
+  Open("28.1", "Prints");
+  Play("tap Pad2");
+  const Ref<Button_28_1> pad = The<Button_28_1>("Pad2");
+  Skip();
+  Play("expect not shown Pads \n expect shown Still0");
+  EXPECT_EQ(pad->currentIndex, 1);
 }
 
 }  // namespace
