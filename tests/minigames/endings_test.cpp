@@ -156,6 +156,7 @@ const Ending kEndings[] = {
     {"27.5", "Lamps", {"finish"}, {"finish"}},
     {"28.1", "Gauge", {"finish"}, {"finish"}},
     {"28.1", "Prints", {"finish"}, {"finish"}},
+    {"28.1", "Mailbox", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

@@ -1,5 +1,6 @@
 // The rules of the junkyard's puzzles that their walkthroughs do not show.
 #include "engine/physics/collider.h"
+#include "minigames/chapters21_31/chapter28/digit_keypad.h"
 #include "minigames/chapters21_31/chapter28/fingerprint_buttons.h"
 #include "minigames/puzzle_ending_test.h"
 
@@ -63,6 +64,28 @@ TEST_F(JunkyardTest, ASkippedPanelShowsItSolvedAndLeavesThePadsAsTheyWere) {
   Skip();
   Play("expect not shown Pads \n expect shown Still0");
   EXPECT_EQ(pad->currentIndex, 1);
+}
+
+// The mailbox opens to 2, 9, 6.
+TEST_F(JunkyardTest, AWindowRollsRoundFromNineToZeroAndTheBoxTakesNoPress) {
+  Open("28.1", "Mailbox");
+  Play("tap Box+0,3 \n expect not reaction keypadClick \n expect field Slot0 SimpleKeypadSlot_28_1.currentIndex 0");
+  for (int press = 1; press <= 10; ++press) {
+    Play("tap Slot0 \n expect reaction keypadClick");
+    EXPECT_EQ(The<SimpleKeypadSlot_28_1>("Slot0")->currentIndex, press % 10);
+  }
+  Play("expect shown Slot0/Digit0 \n expect not shown Slot0/Digit9");
+}
+
+TEST_F(JunkyardTest, ASkippedMailboxFinishesWithItsNumbersAsTheyWere) {
+  Open("28.1", "Mailbox");
+  Play("tap Slot1");
+  const Ref<SimpleKeypadSlot_28_1> slot = The<SimpleKeypadSlot_28_1>("Slot1");
+  WatchEnding();
+  Skip();
+  Play("wait 1");
+  EXPECT_EQ(ending, Steps{"finish"});
+  EXPECT_EQ(slot->currentIndex, 1);
 }
 
 }  // namespace
