@@ -88,4 +88,60 @@ TEST_F(JunkyardTest, ASkippedMailboxFinishesWithItsNumbersAsTheyWere) {
   EXPECT_EQ(slot->currentIndex, 1);
 }
 
+TEST_F(JunkyardTest, TheLoupeKeepsItsHoldAndStaysWithinItsBoxWhichShrinksOnAFourThreeScreen) {
+  for (const bool fourThree : {false, true}) {
+    SCOPED_TRACE(fourThree);
+    if (fourThree) {
+      game.Quit();
+      game.options.width = 1024;
+      game.options.height = 768;
+    }
+    Open("28.1", "Paper");
+    const float fit = fourThree ? 0.75f : 1;
+    const Vec3 centre = Driver::Object("PaperGame")->Position();
+    const Vec3 start = Driver::Object("Loupe")->Position();
+    // Taken off its middle, it does not jump to the finger.
+    Play("drag Loupe+0.6,0 Loupe+0.6,-1");
+    EXPECT_NEAR(Distance2D(Driver::Object("Loupe")->Position(), start + Vec3(0, -fit, 0)), 0, 0.02);
+    // Far past each corner of the screen.
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(game.options.width, game.options.height)}) {
+      game.Press(game.Aim("Loupe"));
+      game.Move(corner, 0.3);
+      game.Release();
+      Play("wait 0.2");
+      const Vec3 at = Driver::Object("Loupe")->Position() - centre;
+      EXPECT_NEAR(at.x, (corner.x == 0 ? -6 : 6) * fit, 0.01);
+      EXPECT_NEAR(at.y, (corner.y == 0 ? -5 : 2) * fit, 0.01);
+    }
+  }
+}
+
+TEST_F(JunkyardTest, TheKnobSwingsTheOtherLensInOnAClickAndATapInTheSwingDoesNothing) {
+  Open("28.1", "Paper");
+  Play("drag Knob Knob+1.5,0 \n expect not reaction switchMonokl");
+  Play("expect field PaperGame MonoklController_28_1.currentMonokl 0");
+  Play("tap Knob \n expect reaction switchMonokl \n wait 0.3 \n expect shown EyeGreen \n expect not shown EyeRed");
+  EXPECT_NEAR(AngleOf("LensRed"), 125, 0.01);
+  EXPECT_NEAR(AngleOf("LensGreen"), 0, 0.01);
+  TapNow("Knob");
+  Play("expect field PaperGame MonoklController_28_1.changing true");
+  TapNow("Knob");
+  Play("wait 0.5 \n expect field PaperGame MonoklController_28_1.currentMonokl 0 \n expect shown EyeRed");
+  EXPECT_THAT(puzzle->blockingBugs, testing::IsEmpty());
+}
+
+TEST_F(JunkyardTest, WhileTheLoupeOrItsKnobIsHeldTheCloseUpStaysOpen) {
+  Open("28.1", "Paper");
+  for (const char* held : {"Loupe", "Knob"}) {
+    game.Press(game.Aim(held));
+    Play("wait 0.2");
+    InputManager::instance->SystemBackButton();
+    Play("wait 0.5");
+    EXPECT_TRUE(game.Holds("shown PaperGame")) << held;
+    game.Release();
+    Play("wait 0.5");
+  }
+  EXPECT_THAT(puzzle->blockingBugs, testing::IsEmpty());
+}
+
 }  // namespace
