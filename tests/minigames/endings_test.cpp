@@ -157,6 +157,7 @@ const Ending kEndings[] = {
     {"28.1", "Gauge", {"finish"}, {"finish"}},
     {"28.1", "Prints", {"finish"}, {"finish"}},
     {"28.1", "Mailbox", {"finish"}, {"finish"}},
+    {"28.1", "Phone", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

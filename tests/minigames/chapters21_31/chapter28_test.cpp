@@ -1,4 +1,7 @@
 // The rules of the junkyard's puzzles that their walkthroughs do not show.
+#include <cmath>
+#include <numbers>
+
 #include "engine/physics/collider.h"
 #include "minigames/chapters21_31/chapter28/digit_keypad.h"
 #include "minigames/chapters21_31/chapter28/fingerprint_buttons.h"
@@ -8,6 +11,23 @@ namespace {
 
 class JunkyardTest : public PuzzleEndingTest {
  protected:
+  /// A finger in the hole of that digit, taken round clockwise by `degrees` in steps, and perhaps let go.
+  void Dial(int digit, float degrees, bool letGo = true) {
+    const Vec3 centre = Driver::Object("Plate")->Position();
+    const Vec3 hole = Driver::Object("Hole" + std::to_string(digit))->Position() - centre;
+    const float from = std::atan2(hole.y, hole.x), radius = std::hypot(hole.x, hole.y);
+    game.Press(Driver::ScreenPointOf(centre + hole));
+    for (float turned = 0; std::abs(turned) < std::abs(degrees);) {
+      turned += std::copysign(std::min(15.0f, std::abs(degrees) - std::abs(turned)), degrees);
+      const float angle = from - turned * std::numbers::pi_v<float> / 180;
+      game.Move(Driver::ScreenPointOf(centre + Vec3(radius * std::cos(angle), radius * std::sin(angle), 0)), 0.05);
+    }
+    if (letGo) game.Release();
+  }
+  void DialHome(int digit) {
+    Dial(digit, 45 + 30 * (digit == 0 ? 9 : digit - 1) + 20);
+    Play("until field PhoneGame RotationController_28_1.canClick true");
+  }
   static float AngleOf(std::string_view name) { return Driver::Object(name)->Angle(); }
 };
 
@@ -142,6 +162,62 @@ TEST_F(JunkyardTest, WhileTheLoupeOrItsKnobIsHeldTheCloseUpStaysOpen) {
     Play("wait 0.5");
   }
   EXPECT_THAT(puzzle->blockingBugs, testing::IsEmpty());
+}
+
+// The call is 4, 1, 7; a hole meets the stop after 45 degrees for the 1, and 30 more for each digit after it.
+TEST_F(JunkyardTest, OnlyAHoleTakenRoundToTheStopCountsAndAWrongOneStartsTheCallOver) {
+  Open("28.1", "Phone");
+  Play("tap Plate+0,0 \n expect not reaction pressPhone");
+  DialHome(4);
+  Play("expect field PhoneGame RotationController_28_1.count 1");
+  // Let go short of the stop, the wheel runs home and the count stands.
+  Dial(1, 20);
+  Play("expect reaction releasePhone \n until field PhoneGame RotationController_28_1.canClick true");
+  Play("expect field PhoneGame RotationController_28_1.count 1");
+  EXPECT_NEAR(AngleDelta(AngleOf("Wheel"), 0), 0, 1e-3);
+  DialHome(1);
+  DialHome(8);
+  Play("expect field PhoneGame RotationController_28_1.count 0");
+  // The finger going back turns nothing, and a fast sweep takes the wheel at most 8 degrees a step.
+  Dial(4, -60, false);
+  EXPECT_NEAR(AngleDelta(AngleOf("Wheel"), 0), 0, 1e-3);
+  game.Move(Driver::ScreenPointOf(Driver::Object("Plate")->Position() + Vec3(3, -0.5, 0)));
+  game.Step();
+  EXPECT_NEAR(AngleDelta(0, AngleOf("Wheel")), -8, 1e-3);
+  game.Release();
+  Play("until field PhoneGame RotationController_28_1.canClick true");
+}
+
+TEST_F(JunkyardTest, TheCallGoesThroughOnceAfterItsLastNumberAndTheCloseUpStaysOpenMeanwhile) {
+  Open("28.1", "Phone");
+  // Held, the wheel keeps the close-up open, and a forced let-go cannot turn it in a closing zone.
+  Dial(7, 40, false);
+  InputManager::instance->SystemBackButton();
+  Play("wait 0.5 \n expect shown PhoneGame");
+  game.Release();
+  Play("until field PhoneGame RotationController_28_1.canClick true");
+  DialHome(4);
+  DialHome(1);
+  WatchEnding();
+  Dial(7, 225);
+  Play("wait 1.2");
+  InputManager::instance->SystemBackButton();
+  Play("wait 0.2 \n expect shown PhoneGame");
+  EXPECT_TRUE(ending.empty());
+  Play("wait 0.3");
+  EXPECT_EQ(ending, Steps{"finish"});
+}
+
+TEST_F(JunkyardTest, ASkipWhileTheCallGoesThroughFinishesOnceAtOnce) {
+  Open("28.1", "Phone");
+  DialHome(4);
+  DialHome(1);
+  Dial(7, 225);
+  Play("wait 0.5");
+  WatchEnding();
+  Skip();
+  Play("wait 2");
+  EXPECT_EQ(ending, Steps{"finish"});
 }
 
 }  // namespace
