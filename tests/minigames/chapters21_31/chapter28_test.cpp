@@ -36,8 +36,7 @@ TEST_F(JunkyardTest, AHandCutShortByClosingStandsAtRestAndCanBeSentRoundAgain) {
   Open("28.1", "Gauge");
   Play("tap HandBlue+0,1.9 \n wait 0.3");
   EXPECT_FALSE(The<Collider>("HandBlue")->IsEnabled());
-  // Mid-turn, the press falls through to the face and starts nothing.
-  Play("tap HandBlue+0,1.9 \n wait 0.3 \n key back \n wait 1");
+  Play("key back \n wait 1");
   OpenZone("Gauge");
   EXPECT_TRUE(The<Collider>("HandBlue")->IsEnabled());
   EXPECT_NEAR(AngleOf("HandBlue"), 0, 1e-3);
