@@ -155,6 +155,8 @@ const Ending kEndings[] = {
     {"27.4", "Fireflies", {"finish"}, {"finish"}},
     {"27.5", "Lamps", {"finish"}, {"finish"}},
     {"30.4", "Mugs", {"finish"}, {"finish"}},
+    {"30.5", "Plates", {"finish"}, {"finish"}},
+    {"30.5", "Eagle", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

@@ -1,4 +1,7 @@
 // The rules of the pub's puzzles that their walkthroughs do not show.
+#include "engine/render/sprite.h"
+#include "minigames/chapters21_31/chapter30/cocktail_plates.h"
+#include "minigames/chapters21_31/chapter30/eagle_jigsaw.h"
 #include "minigames/chapters21_31/chapter30/mugs.h"
 #include "minigames/puzzle_ending_test.h"
 
@@ -61,6 +64,83 @@ TEST_F(PubTest, ASkipShowsTheTidyShelfAndLeavesTheMugsAsTheyStood) {
   EXPECT_EQ(ending, Steps{"finish"});
   EXPECT_EQ(first->ID, 2);
   EXPECT_TRUE(first->symbolSideUp);
+}
+
+// The left plate's ring holds, from the top clockwise: ice, ice, ice, ice, the cherry and the lemon.
+TEST_F(PubTest, SixTapsBringARingBackAndOnlyAClickOnAPlateWithAGarnishOnEachPlaceTurnsIt) {
+  Open("30.5", "Plates");
+  const Vec3 cherry = At("Garnish_cherry");
+  Play("drag PlateA PlateA+0.8,0 \n ready \n expect field Garnish_cherry KoktelPieceCircle_30_5.posID 4");
+  Play("tap PlateA \n ready \n expect field Garnish_cherry KoktelPieceCircle_30_5.posID 5");
+  EXPECT_TRUE(game.Holds("reaction plocicaRotate"));
+  // A tap on another plate while this ring turns is lost.
+  TapNow("PlateA");
+  TapNow("PlateB");
+  Play("ready \n expect field Garnish_cherry KoktelPieceCircle_30_5.posID 0");
+  Play("expect field Garnish_berry KoktelPieceCircle_30_5.posID 8");
+  Play("tap PlateA PlateA PlateA PlateA \n ready \n expect field Garnish_cherry KoktelPieceCircle_30_5.posID 4");
+  EXPECT_NEAR(Distance2D(At("Garnish_cherry"), cherry), 0, 1e-4);
+  // With a garnish knocked off its place, the plate stays as it is.
+  Driver::Object("Garnish_lemon")->SetPosition(cherry + Vec3(0, -3, 0));
+  Play("tap PlateA \n ready \n expect field Garnish_cherry KoktelPieceCircle_30_5.posID 4");
+  EXPECT_FALSE(game.Holds("reaction plocicaRotate"));
+  Play("expect shown PlatesGame");
+}
+
+TEST_F(PubTest, ASkipLaysTheTrayAndLeavesTheGarnishesWhereTheyStood) {
+  Open("30.5", "Plates");
+  const Ref<KoktelPieceCircle_30_5> cherry = The<KoktelPieceCircle_30_5>("Garnish_cherry");
+  WatchEnding();
+  Skip();
+  Play("expect not shown Garnishes \n expect shown Laid0 \n wait 1");
+  EXPECT_EQ(ending, Steps{"finish"});
+  EXPECT_EQ(cherry->posID, 4);
+}
+
+TEST_F(PubTest, ASignPieceLiesOnlyOnItsOwnPlaceAndElsewhereStaysWhereItFellOnTop) {
+  Open("30.5", "Eagle");
+  // Let go far from any place, or on another piece's place, it stays there and is drawn over the rest.
+  Play("drag Piece0 Place4");
+  EXPECT_NEAR(Distance2D(At("Piece0"), At("Place4")), 0, 0.01);
+  Play("drag Piece3 Place3+1.2,0");
+  EXPECT_NEAR(Distance2D(At("Piece3"), At("Place3") + Vec3(1.2f, 0, 0)), 0, 0.01);
+  EXPECT_EQ(The<Sprite>("Piece0")->order, 9);
+  EXPECT_EQ(The<Sprite>("Piece3")->order, 10);
+  EXPECT_LT(At("Piece3").z, At("Piece0").z);
+  // Let go within reach of its own place, it lies on it and takes no press after that.
+  const Ref<OraoPiece_30_5> piece = The<OraoPiece_30_5>("Piece3");
+  Play("drag Piece3 Place3+0.7,0");
+  EXPECT_TRUE(piece->onPlace());
+  EXPECT_NEAR(Distance2D(At("Piece3"), At("Place3")), 0, 1e-4);
+  Play("drag Place3 Place3+2,0");
+  EXPECT_NEAR(Distance2D(At("Piece3"), At("Place3")), 0, 1e-4);
+}
+
+TEST_F(PubTest, ASignPieceIsDraggedWithinABoxWiderOnTheLeftThatShrinksOnAFourThreeScreen) {
+  for (const bool fourThree : {false, true}) {
+    SCOPED_TRACE(fourThree);
+    if (fourThree) {
+      game.Quit();
+      game.options.width = 1024;
+      game.options.height = 768;
+    }
+    Open("30.5", "Eagle");
+    const float fit = fourThree ? 0.75f : 1;
+    const Vec3 centre = Driver::Object("EagleGame")->Position();
+    Play("drag Piece1 EagleGame+6.5,0");
+    EXPECT_NEAR(At("Piece1").x - centre.x, 5 * fit, 0.01);
+    Play("drag Piece1 EagleGame+-7,-6");
+    EXPECT_NEAR(At("Piece1").x - centre.x, -5.5f * fit, 0.01);
+    EXPECT_NEAR(At("Piece1").y - centre.y, -5 * fit, 0.01);
+    Play("drag Piece1 EagleGame+0,6");
+    EXPECT_NEAR(At("Piece1").y - centre.y, 5 * fit, 0.01);
+  }
+}
+
+TEST_F(PubTest, TheLastPieceFinishesTheSignAndItsReleaseIsStillHeard) {
+  Open("30.5", "Eagle");
+  Play("drag Piece0 Place0 \n drag Piece1 Place1 \n drag Piece2 Place2 \n drag Piece3 Place3 \n drag Piece4 Place4");
+  Play("drag Piece5 Place5 \n expect reaction puzzleRelease \n expect not shown EagleGame");
 }
 
 }  // namespace
