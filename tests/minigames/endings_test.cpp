@@ -165,6 +165,9 @@ const Ending kEndings[] = {
     {"29.1", "Porthole", {"finish"}, {"finish"}},
     {"29.2", "Crane", {"finish"}, {"finish"}},
     {"29.3", "Picture", {"finish"}, {"finish"}},
+    {"30.4", "Mugs", {"finish"}, {"finish"}},
+    {"30.5", "Plates", {"finish"}, {"finish"}},
+    {"30.5", "Eagle", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.
