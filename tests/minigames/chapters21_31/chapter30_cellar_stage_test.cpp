@@ -1,0 +1,169 @@
+// The rules of the pub's cellar floor and stage that their walkthroughs do not show.
+#include <array>
+#include <deque>
+#include <map>
+#include <set>
+#include <unordered_set>
+
+#include "minigames/chapters21_31/chapter30/tetris_swipe.h"
+#include "minigames/puzzle_ending_test.h"
+
+namespace {
+
+class PubTest : public PuzzleEndingTest {
+ protected:
+  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
+  /// A swipe of so many screen units from the middle of the piece, held for a while before the release.
+  void Swipe(std::string_view piece, Vec2 way) {
+    const Vec2 from = game.Aim(std::string(piece));
+    game.Press(from);
+    game.Step();
+    game.Move(from + way, 0.2);
+    Play("wait 0.2");
+    game.Release();
+    Play("wait 0.2");
+  }
+};
+
+constexpr float kCell = 0.82f;
+
+/// The floor as the cells that each piece covers, a cell being a step of the floor's pitch, and a search for the fewest
+/// single-cell moves that bring the main piece onto the hatch.
+struct Floor {
+  using Cell = std::pair<int, int>;
+  std::set<Cell> cells;
+  std::vector<std::vector<Cell>> shapes;  // The main piece first, as offsets from its place.
+  std::vector<Cell> start;
+  Cell hatch;
+
+  static Cell CellAt(Vec3 position, Vec3 origin) {
+    return {static_cast<int>(std::lround((position.x - origin.x) / kCell)),
+            static_cast<int>(std::lround((position.y - origin.y) / kCell))};
+  }
+
+  std::optional<int> Solve() const {
+    const auto covered = [&](size_t piece, Cell at, Cell cell) {
+      return std::ranges::any_of(shapes[piece], [&](Cell offset) {
+        return Cell{at.first + offset.first, at.second + offset.second} == cell;
+      });
+    };
+    // Pieces of one shape are alike, so a state lists their places sorted.
+    std::map<std::vector<Cell>, std::vector<size_t>> alike;
+    for (size_t i = 1; i < shapes.size(); ++i) alike[shapes[i]].push_back(i);
+    const auto canonical = [&](const std::vector<Cell>& state) {
+      // Each place fits in a byte, as the floor is less than 16 cells each way, and there are at most eight pieces.
+      const auto pack = [](uint64_t key, Cell cell) {
+        return key << 8 | uint64_t((cell.first & 15) << 4 | (cell.second & 15));
+      };
+      uint64_t key = pack(0, state[0]);
+      for (const auto& [shape, pieces] : alike) {
+        std::vector<Cell> places;
+        for (const size_t piece : pieces) places.push_back(state[piece]);
+        std::ranges::sort(places);
+        for (const Cell place : places) key = pack(key, place);
+      }
+      return key;
+    };
+    std::unordered_set<uint64_t> seen = {canonical(start)};
+    std::deque<std::pair<std::vector<Cell>, int>> open = {{start, 0}};
+    while (!open.empty()) {
+      const auto [state, moves] = open.front();
+      open.pop_front();
+      if (covered(0, state[0], hatch)) return moves;
+      // Which piece covers each cell, by its place mod 16.
+      std::array<int, 256> owner;
+      owner.fill(-1);
+      const auto at = [](Cell cell) { return (cell.first & 15) << 4 | (cell.second & 15); };
+      for (size_t piece = 0; piece < state.size(); ++piece) {
+        for (const Cell offset : shapes[piece])
+          owner[at({state[piece].first + offset.first, state[piece].second + offset.second})] = int(piece);
+      }
+      for (size_t piece = 0; piece < state.size(); ++piece) {
+        for (const Cell step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const Cell to = {state[piece].first + step.first, state[piece].second + step.second};
+          const bool fits = std::ranges::all_of(shapes[piece], [&](Cell offset) {
+            const Cell cell = {to.first + offset.first, to.second + offset.second};
+            const int there = owner[at(cell)];
+            return cells.contains(cell) && (there < 0 || there == int(piece));
+          });
+          if (!fits) continue;
+          auto next = state;
+          next[piece] = to;
+          if (seen.insert(canonical(next)).second) open.push_back({next, moves + 1});
+        }
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_F(PubTest, TheCellarFloorIsSolvableFromItsStartAndNotInAFewMoves) {
+  Open("30.1", "Cellar");
+  const auto cells = Driver::Object("Zones/Cellar")->GetAllBelow<TetrisTrigger_30_1>();
+  const Vec3 origin = cells.front()->object->Position();
+  Floor floor;
+  floor.hatch = {0, 0};
+  for (const auto cell : cells) floor.cells.insert(Floor::CellAt(cell->object->Position(), origin));
+  auto pieces = Driver::Object("Board/Loose")->GetAllBelow<TetrisPiece_30_1>();
+  std::ranges::stable_partition(pieces, [](auto piece) { return piece->mainPiece; });
+  ASSERT_TRUE(pieces.front()->mainPiece);
+  ASSERT_FALSE(pieces[1]->mainPiece);
+  for (const auto piece : pieces) {
+    std::vector<Floor::Cell> shape;
+    for (const auto point : piece->triggerPoints) {
+      const Floor::Cell cell = Floor::CellAt(point->Position(), origin);
+      EXPECT_TRUE(floor.cells.contains(cell)) << piece->object->name;
+      shape.push_back(cell);
+    }
+    std::ranges::sort(shape);
+    const Floor::Cell first = shape.front();
+    floor.start.push_back(first);
+    for (auto& cell : shape) cell = {cell.first - first.first, cell.second - first.second};
+    floor.shapes.push_back(shape);
+  }
+  ASSERT_LE(pieces.size(), 8u);
+  const std::optional<int> moves = floor.Solve();
+  ASSERT_TRUE(moves);
+  EXPECT_GE(*moves, 15);
+}
+
+// On the floor, the green stack lies on the third row from the top with its foot below its left end; the cask stands
+// below its middle; the hatch is the bottom right cell.
+TEST_F(PubTest, APieceSlidesACellOnlyPastTheRangeAndOnlyIntoCellsThatAreFreeOrItsOwn) {
+  Open("30.1", "Cellar");
+  const Vec3 cask = At("Cask"), stack = At("Stack0"), keg = At("Keg");
+  // 30 screen units are not enough; a piece against another or against the edge stays, and sounds nothing.
+  Swipe("Cask", {-30, 0});
+  Swipe("Keg", {0, -60});
+  Swipe("Keg", {-60, 0});
+  EXPECT_FALSE(game.Holds("reaction slidePiece"));
+  EXPECT_EQ(At("Cask"), cask);
+  EXPECT_EQ(At("Keg"), keg);
+  Swipe("Cask", {-31, 0});
+  EXPECT_TRUE(game.Holds("reaction slidePiece"));
+  EXPECT_NEAR(At("Cask").x, cask.x - kCell, 0.001);
+  // With the cask out of the way, the stack slides down into the cells it leaves and those below.
+  Swipe("Cask", {0, -40});
+  Swipe("Stack0", {0, -40});
+  EXPECT_NEAR(At("Stack0").y, stack.y - kCell, 0.001);
+  EXPECT_NEAR(At("Stack0").x, stack.x, 0.001);
+}
+
+TEST_F(PubTest, OnFourThreeACellIsSmallerAndASkipShowsTheFloorSolved) {
+  game.options.width = 1024;
+  game.options.height = 768;
+  Open("30.1", "Cellar");
+  const Ref<SceneObject> loose = Driver::Object("Board/Loose");
+  const auto found = Scene::FindEvery("Board/Solved", Hidden::Include);
+  const Ref<SceneObject> solved = found.empty() ? nullptr : found.front();
+  const Vec3 cask = At("Cask");
+  Swipe("Cask", {-40, 0});
+  EXPECT_NEAR(At("Cask").x, cask.x - 0.615f, 0.001);
+  Skip();
+  Play("wait 0.1");
+  EXPECT_FALSE(loose->IsActiveSelf());
+  ASSERT_TRUE(solved);
+  EXPECT_TRUE(solved->IsActiveSelf());
+}
+
+}  // namespace
