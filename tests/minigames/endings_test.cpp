@@ -155,6 +155,9 @@ const Ending kEndings[] = {
     {"27.4", "Fireflies", {"finish"}, {"finish"}},
     {"27.5", "Lamps", {"finish"}, {"finish"}},
     {"30.1", "Cellar", {"finish"}, {"finish"}},
+    {"30.3", "Guitar", {"finish"}, {"finish"}},
+    {"30.3", "Harp", {"finish"}, {"finish"}},
+    {"30.3", "Table", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

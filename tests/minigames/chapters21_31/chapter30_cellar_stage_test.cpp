@@ -5,6 +5,8 @@
 #include <set>
 #include <unordered_set>
 
+#include "minigames/chapters21_31/chapter30/guitar_harp.h"
+#include "minigames/chapters21_31/chapter30/levers_balls.h"
 #include "minigames/chapters21_31/chapter30/tetris_swipe.h"
 #include "minigames/puzzle_ending_test.h"
 
@@ -164,6 +166,99 @@ TEST_F(PubTest, OnFourThreeACellIsSmallerAndASkipShowsTheFloorSolved) {
   EXPECT_FALSE(loose->IsActiveSelf());
   ASSERT_TRUE(solved);
   EXPECT_TRUE(solved->IsActiveSelf());
+}
+
+// The guitar's tune is 0, 0, 2, 3, 1, 2, 4; the harp's 3, 6, 0, 5, 1, 4, 2.
+TEST_F(PubTest, AnInstrumentFinishesOnTheLastNoteOfItsTuneWhateverCameBefore) {
+  struct Case {
+    const char *zone, *notes;
+    bool finishes;
+  };
+  for (const auto& [zone, notes, finishes] :
+       {Case{"Guitar", "Button0 Button0 Button0 Button2 Button3 Button1 Button2 Button4", true},
+        {"Guitar", "Button4 Button1 Button0 Button0 Button2 Button3 Button1 Button2 Button4", true},
+        // Only the end of the tune, and the tune with a wrong note in it.
+        {"Guitar", "Button0 Button2 Button3 Button1 Button2 Button4", false},
+        {"Guitar", "Button0 Button0 Button2 Button1 Button1 Button2 Button4", false},
+        {"Harp", "String3 String6 String0 String5 String1 String4 String2", true},
+        {"Harp", "String3 String6 String0 String5 String1 String4", false}}) {
+    SCOPED_TRACE(notes);
+    Open("30.3", zone);
+    Play(fmt::format("tap {} \n wait 0.5", notes));
+    EXPECT_EQ(!game.Holds(fmt::format("shown {}Game", zone)), finishes);
+  }
+}
+
+TEST_F(PubTest, TheWinningNoteSoundsTooAndTheGuitarKeepsOnlyItsLastTenNotes) {
+  Open("30.3", "Guitar");
+  const auto guitar = puzzle.As<GuitarController_30_3>();
+  Play("tap Button1 Button1 Button1 Button1 Button1 Button3 Button0 Button0 Button2 Button3 Button1 Button2");
+  EXPECT_EQ(guitar->combination, (std::vector<int>{1, 1, 1, 3, 0, 0, 2, 3, 1, 2}));
+  Play("tap Button4 \n expect reaction Gitara4 \n wait 0.5");
+  EXPECT_EQ(guitar->combination, (std::vector<int>{1, 1, 3, 0, 0, 2, 3, 1, 2, 4}));
+  EXPECT_FALSE(game.Holds("shown GuitarGame"));
+}
+
+TEST_F(PubTest, APressDraggedOffItsButtonPlaysNothing) {
+  Open("30.3", "Guitar");
+  Play("drag Button0 Button4 \n wait 0.3");
+  EXPECT_FALSE(game.Holds("reaction Gitara0") || game.Holds("reaction Gitara4"));
+  EXPECT_TRUE(puzzle.As<GuitarController_30_3>()->combination.empty());
+}
+
+TEST_F(PubTest, ALeverStopsAtEightyEitherWayAndSettlesOnTheNearestRest) {
+  for (const auto& [turned, limited] :
+       {std::pair{85.f, 80.f}, {180.f, 80.f}, {181.f, 280.f}, {279.f, 280.f}, {300.f, 300.f}}) {
+    EXPECT_EQ(KugliceController_30_3::Limited(turned), limited) << turned;
+  }
+  for (const auto& [at, rest] : {std::pair{20.f, 0.f}, {30.f, 80.f}, {300.f, -80.f}, {340.f, 0.f}, {27.f, 0.f}}) {
+    EXPECT_EQ(KugliceController_30_3::SettledAngle(at), rest) << at;
+  }
+}
+
+// The arm rests at -80 (280); swept 170 degrees back, it would read 450 and pass the stop unless read round first.
+TEST_F(PubTest, ALongSweepFromOneRestStopsAtTheOtherAndSettlesThere) {
+  Open("30.3", "Table");
+  Play("turn Hub+0,1 Hub -80 \n wait 0.3");
+  EXPECT_NEAR(Driver::Object("Lever")->Angle(), 280, 0.01);
+  Play("turn Hub+0,1 Hub 170 \n wait 0.3");
+  EXPECT_NEAR(Driver::Object("Lever")->Angle(), 80, 0.01);
+  Play("expect field TableGame KugliceController_30_3.canClick true");
+}
+
+// The gold marble starts at the top, beside the hole over the arm's cup; the red one at the bottom left.
+TEST_F(PubTest, AMarbleGoesOnlyToAFreeHoleWithinReachAndRidesTheArmOnlyWhileInItsCup) {
+  Open("30.3", "Table");
+  const Vec3 gold = At("Ball2");
+  // The cup is just out of the gold marble's reach, however close the finger comes.
+  Play("drag Ball2 Slot13 \n wait 0.3");
+  EXPECT_EQ(At("Ball2"), gold);
+  EXPECT_FALSE(game.Holds("reaction slideKuglica"));
+  // Two steps bring it into the cup, which carries it round with the arm.
+  Play("drag Ball2 Slot3 \n drag Ball2 Slot13 \n wait 0.3");
+  EXPECT_EQ(The<KuglicePoluga_30_3>("Ball2")->slot, Driver::Object("Slot13"));
+  Play("turn Hub+0,1 Hub 80 \n wait 0.3");
+  EXPECT_NEAR(Distance2D(At("Ball2"), At("Slot13")), 0, 0.01);
+  EXPECT_NEAR(Driver::Object("Ball2")->Angle(), 80, 0.01);
+  Play("drag Ball0 Slot8 \n drag Ball0 Slot7 \n wait 0.3");
+  // The hole by the cup is taken now: the marble in the cup stays.
+  Play("drag Ball2 Slot7 \n wait 0.3");
+  EXPECT_EQ(The<KuglicePoluga_30_3>("Ball2")->slot, Driver::Object("Slot13"));
+  Play("drag Ball0 Slot8 \n drag Ball2 Slot7 \n wait 0.3");
+  EXPECT_NEAR(Driver::Object("Ball2")->Angle(), 0, 0.01);
+  Play("turn Hub+0,1 Hub -80 \n wait 0.3");
+  EXPECT_NEAR(Distance2D(At("Ball2"), At("Slot7")), 0, 0.01);
+}
+
+TEST_F(PubTest, ASkippedTableHidesTheMarblesAndShowsThemHome) {
+  Open("30.3", "Table");
+  const Ref<SceneObject> ball = Driver::Object("Ball0");
+  Skip();
+  Play("wait 0.1");
+  EXPECT_FALSE(ball->IsActiveSelf());
+  const auto done = Scene::FindEvery("Done", Hidden::Include);
+  ASSERT_FALSE(done.empty());
+  EXPECT_TRUE(done.front()->IsActiveSelf());
 }
 
 }  // namespace
