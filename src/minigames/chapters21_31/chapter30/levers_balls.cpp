@@ -67,7 +67,6 @@ void KugliceController_30_3::Pressed(Vec3 position, RayHit hit) {
   if (!tempPoluga) return;
   if (tempPoluga->poluga) {
     turn.Begin(tempPoluga->object, position);
-    OriginalRotAng = turn.Origin();
     Puzzle::React("polugaPress");
   }
   BlockAnimation("press");

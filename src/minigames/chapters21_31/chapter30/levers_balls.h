@@ -47,8 +47,7 @@ class KugliceController_30_3 final : public MiniGameInputController {
   Ref<KuglicePoluga_30_3> tempPoluga;
   bool finished = false;
   bool canClick = true;
-  /// The lever's angle to the finger, and its own, at the press.
+  /// The lever's own angle and the finger's, at the press.
   FingerTurn turn;
-  float OriginalRotAng = 0;
   float distanceFromOthers = 1.7f;
 };
