@@ -216,6 +216,53 @@ TEST_F(PubTest, ALeverStopsAtEightyEitherWayAndSettlesOnTheNearestRest) {
   }
 }
 
+// The holes as they lie, and the cup at each of the arm's three rests: a marble steps to a free hole within reach.
+TEST_F(PubTest, TheMarbleTableIsSolvableFromItsStartAndNotInAFewMoves) {
+  Open("30.3", "Table");
+  std::vector<Ref<SceneObject>> holes;
+  for (int i = 0; i <= 13; ++i) holes.push_back(Driver::Object(fmt::format("Slot{}", i)));
+  const Vec3 hub = At("Lever"), cup = holes[13]->Position() - hub;
+  const float reach = 1.7f;
+  const std::array<float, 3> rests = {0, 80, -80};
+  const auto place = [&](int hole, int rest) {
+    return hole == 13 ? hub + Vec3(Rotated(Vec2(cup), rests[rest]), 0) : holes[hole]->Position();
+  };
+  using State = std::pair<std::vector<int>, int>;  // The hole of each marble, and the arm's rest.
+  State start{{}, 0};
+  std::vector<int> goal;
+  for (int ball = 0; ball < 3; ++ball) {
+    const auto marble = The<KuglicePoluga_30_3>(fmt::format("Ball{}", ball));
+    start.first.push_back(int(std::ranges::find(holes, marble->slot) - holes.begin()));
+    goal.push_back(int(std::ranges::find(holes, marble->finalSlot) - holes.begin()));
+  }
+  std::set<State> seen = {start};
+  std::deque<std::pair<State, int>> open = {{start, 0}};
+  std::optional<int> fewest;
+  while (!open.empty() && !fewest) {
+    const auto [state, moves] = open.front();
+    open.pop_front();
+    if (state.first == goal) fewest = moves;
+    std::vector<State> next;
+    for (int rest = 0; rest < 3; ++rest) {
+      if (rest != state.second) next.push_back({state.first, rest});
+    }
+    for (size_t ball = 0; ball < state.first.size(); ++ball) {
+      for (int hole = 0; hole <= 13; ++hole) {
+        if (std::ranges::count(state.first, hole) > 0) continue;
+        if (Distance2D(place(state.first[ball], state.second), place(hole, state.second)) >= reach) continue;
+        State moved = state;
+        moved.first[ball] = hole;
+        next.push_back(moved);
+      }
+    }
+    for (const State& each : next) {
+      if (seen.insert(each).second) open.push_back({each, moves + 1});
+    }
+  }
+  ASSERT_TRUE(fewest);
+  EXPECT_GE(*fewest, 15);
+}
+
 // The arm rests at -80 (280); swept 170 degrees back, it would read 450 and pass the stop unless read round first.
 TEST_F(PubTest, ALongSweepFromOneRestStopsAtTheOtherAndSettlesThere) {
   Open("30.3", "Table");
