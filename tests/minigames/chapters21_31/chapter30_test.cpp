@@ -1,8 +1,17 @@
 // The rules of the pub's puzzles that their walkthroughs do not show.
+#include <array>
+#include <deque>
+#include <map>
+#include <set>
+#include <unordered_set>
+
 #include "engine/render/sprite.h"
 #include "minigames/chapters21_31/chapter30/cocktail_plates.h"
 #include "minigames/chapters21_31/chapter30/eagle_jigsaw.h"
+#include "minigames/chapters21_31/chapter30/guitar_harp.h"
+#include "minigames/chapters21_31/chapter30/levers_balls.h"
 #include "minigames/chapters21_31/chapter30/mugs.h"
+#include "minigames/chapters21_31/chapter30/tetris_swipe.h"
 #include "minigames/puzzle_ending_test.h"
 
 namespace {
@@ -11,7 +20,298 @@ class PubTest : public PuzzleEndingTest {
  protected:
   static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
   static Ref<KriglePiece_30_4> Mug(int id) { return The<KriglePiece_30_4>("Mug" + std::to_string(id)); }
+  /// A swipe of so many screen units from the middle of the piece, held for a while before the release.
+  void Swipe(std::string_view piece, Vec2 way) {
+    const Vec2 from = game.Aim(std::string(piece));
+    game.Press(from);
+    game.Step();
+    game.Move(from + way, 0.2);
+    Play("wait 0.2");
+    game.Release();
+    Play("wait 0.2");
+  }
 };
+
+constexpr float kCell = 0.82f;
+
+/// The floor as the cells that each piece covers, a cell being a step of the floor's pitch, and a search for the fewest
+/// single-cell moves that bring the main piece onto the hatch.
+struct Floor {
+  using Cell = std::pair<int, int>;
+  std::set<Cell> cells;
+  std::vector<std::vector<Cell>> shapes;  // The main piece first, as offsets from its place.
+  std::vector<Cell> start;
+  Cell hatch;
+
+  static Cell CellAt(Vec3 position, Vec3 origin) {
+    return {static_cast<int>(std::lround((position.x - origin.x) / kCell)),
+            static_cast<int>(std::lround((position.y - origin.y) / kCell))};
+  }
+
+  std::optional<int> Solve() const {
+    const auto covered = [&](size_t piece, Cell at, Cell cell) {
+      return std::ranges::any_of(shapes[piece], [&](Cell offset) {
+        return Cell{at.first + offset.first, at.second + offset.second} == cell;
+      });
+    };
+    // Pieces of one shape are alike, so a state lists their places sorted.
+    std::map<std::vector<Cell>, std::vector<size_t>> alike;
+    for (size_t i = 1; i < shapes.size(); ++i) alike[shapes[i]].push_back(i);
+    const auto canonical = [&](const std::vector<Cell>& state) {
+      // Each place fits in a byte, as the floor is less than 16 cells each way, and there are at most eight pieces.
+      const auto pack = [](uint64_t key, Cell cell) {
+        return key << 8 | uint64_t((cell.first & 15) << 4 | (cell.second & 15));
+      };
+      uint64_t key = pack(0, state[0]);
+      for (const auto& [shape, pieces] : alike) {
+        std::vector<Cell> places;
+        for (const size_t piece : pieces) places.push_back(state[piece]);
+        std::ranges::sort(places);
+        for (const Cell place : places) key = pack(key, place);
+      }
+      return key;
+    };
+    std::unordered_set<uint64_t> seen = {canonical(start)};
+    std::deque<std::pair<std::vector<Cell>, int>> open = {{start, 0}};
+    while (!open.empty()) {
+      const auto [state, moves] = open.front();
+      open.pop_front();
+      if (covered(0, state[0], hatch)) return moves;
+      // Which piece covers each cell, by its place mod 16.
+      std::array<int, 256> owner;
+      owner.fill(-1);
+      const auto at = [](Cell cell) { return (cell.first & 15) << 4 | (cell.second & 15); };
+      for (size_t piece = 0; piece < state.size(); ++piece) {
+        for (const Cell offset : shapes[piece])
+          owner[at({state[piece].first + offset.first, state[piece].second + offset.second})] = int(piece);
+      }
+      for (size_t piece = 0; piece < state.size(); ++piece) {
+        for (const Cell step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const Cell to = {state[piece].first + step.first, state[piece].second + step.second};
+          const bool fits = std::ranges::all_of(shapes[piece], [&](Cell offset) {
+            const Cell cell = {to.first + offset.first, to.second + offset.second};
+            const int there = owner[at(cell)];
+            return cells.contains(cell) && (there < 0 || there == int(piece));
+          });
+          if (!fits) continue;
+          auto next = state;
+          next[piece] = to;
+          if (seen.insert(canonical(next)).second) open.push_back({next, moves + 1});
+        }
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_F(PubTest, TheCellarFloorIsSolvableFromItsStartAndNotInAFewMoves) {
+  Open("30.1", "Cellar");
+  const auto cells = Driver::Object("Zones/Cellar")->GetAllBelow<TetrisTrigger_30_1>();
+  const Vec3 origin = cells.front()->object->Position();
+  Floor floor;
+  floor.hatch = {0, 0};
+  for (const auto cell : cells) floor.cells.insert(Floor::CellAt(cell->object->Position(), origin));
+  auto pieces = Driver::Object("Board/Loose")->GetAllBelow<TetrisPiece_30_1>();
+  std::ranges::stable_partition(pieces, [](auto piece) { return piece->mainPiece; });
+  ASSERT_TRUE(pieces.front()->mainPiece);
+  ASSERT_FALSE(pieces[1]->mainPiece);
+  for (const auto piece : pieces) {
+    std::vector<Floor::Cell> shape;
+    for (const auto point : piece->triggerPoints) {
+      const Floor::Cell cell = Floor::CellAt(point->Position(), origin);
+      EXPECT_TRUE(floor.cells.contains(cell)) << piece->object->name;
+      shape.push_back(cell);
+    }
+    std::ranges::sort(shape);
+    const Floor::Cell first = shape.front();
+    floor.start.push_back(first);
+    for (auto& cell : shape) cell = {cell.first - first.first, cell.second - first.second};
+    floor.shapes.push_back(shape);
+  }
+  ASSERT_LE(pieces.size(), 8u);
+  const std::optional<int> moves = floor.Solve();
+  ASSERT_TRUE(moves);
+  EXPECT_GE(*moves, 15);
+}
+
+// On the floor, the green stack lies on the third row from the top with its foot below its left end; the cask stands
+// below its middle; the hatch is the bottom right cell.
+TEST_F(PubTest, APieceSlidesACellOnlyPastTheRangeAndOnlyIntoCellsThatAreFreeOrItsOwn) {
+  Open("30.1", "Cellar");
+  const Vec3 cask = At("Cask"), stack = At("Stack0"), keg = At("Keg");
+  // 30 screen units are not enough; a piece against another or against the edge stays, and sounds nothing.
+  Swipe("Cask", {-30, 0});
+  Swipe("Keg", {0, -60});
+  Swipe("Keg", {-60, 0});
+  EXPECT_FALSE(game.Holds("reaction slidePiece"));
+  EXPECT_EQ(At("Cask"), cask);
+  EXPECT_EQ(At("Keg"), keg);
+  Swipe("Cask", {-31, 0});
+  EXPECT_TRUE(game.Holds("reaction slidePiece"));
+  EXPECT_NEAR(At("Cask").x, cask.x - kCell, 0.001);
+  // With the cask out of the way, the stack slides down into the cells it leaves and those below.
+  Swipe("Cask", {0, -40});
+  Swipe("Stack0", {0, -40});
+  EXPECT_NEAR(At("Stack0").y, stack.y - kCell, 0.001);
+  EXPECT_NEAR(At("Stack0").x, stack.x, 0.001);
+}
+
+TEST_F(PubTest, OnFourThreeACellIsSmallerAndASkipShowsTheFloorSolved) {
+  game.options.width = 1024;
+  game.options.height = 768;
+  Open("30.1", "Cellar");
+  const Ref<SceneObject> loose = Driver::Object("Board/Loose");
+  const auto found = Scene::FindEvery("Board/Solved", Hidden::Include);
+  const Ref<SceneObject> solved = found.empty() ? nullptr : found.front();
+  const Vec3 cask = At("Cask");
+  Swipe("Cask", {-40, 0});
+  EXPECT_NEAR(At("Cask").x, cask.x - 0.615f, 0.001);
+  Skip();
+  Play("wait 0.1");
+  EXPECT_FALSE(loose->IsActiveSelf());
+  ASSERT_TRUE(solved);
+  EXPECT_TRUE(solved->IsActiveSelf());
+}
+
+// The guitar's tune is 0, 0, 2, 3, 1, 2, 4; the harp's 3, 6, 0, 5, 1, 4, 2.
+TEST_F(PubTest, AnInstrumentFinishesOnTheLastNoteOfItsTuneWhateverCameBefore) {
+  struct Case {
+    const char *zone, *notes;
+    bool finishes;
+  };
+  for (const auto& [zone, notes, finishes] :
+       {Case{"Guitar", "Button0 Button0 Button0 Button2 Button3 Button1 Button2 Button4", true},
+        {"Guitar", "Button4 Button1 Button0 Button0 Button2 Button3 Button1 Button2 Button4", true},
+        // Only the end of the tune, and the tune with a wrong note in it.
+        {"Guitar", "Button0 Button2 Button3 Button1 Button2 Button4", false},
+        {"Guitar", "Button0 Button0 Button2 Button1 Button1 Button2 Button4", false},
+        {"Harp", "String3 String6 String0 String5 String1 String4 String2", true},
+        {"Harp", "String3 String6 String0 String5 String1 String4", false}}) {
+    SCOPED_TRACE(notes);
+    Open("30.3", zone);
+    Play(fmt::format("tap {} \n wait 0.5", notes));
+    EXPECT_EQ(!game.Holds(fmt::format("shown {}Game", zone)), finishes);
+  }
+}
+
+TEST_F(PubTest, TheWinningNoteSoundsTooAndTheGuitarKeepsOnlyItsLastTenNotes) {
+  Open("30.3", "Guitar");
+  const auto guitar = puzzle.As<GuitarController_30_3>();
+  Play("tap Button1 Button1 Button1 Button1 Button1 Button3 Button0 Button0 Button2 Button3 Button1 Button2");
+  EXPECT_EQ(guitar->combination, (std::vector<int>{1, 1, 1, 3, 0, 0, 2, 3, 1, 2}));
+  Play("tap Button4 \n expect reaction Gitara4 \n wait 0.5");
+  EXPECT_EQ(guitar->combination, (std::vector<int>{1, 1, 3, 0, 0, 2, 3, 1, 2, 4}));
+  EXPECT_FALSE(game.Holds("shown GuitarGame"));
+}
+
+TEST_F(PubTest, APressDraggedOffItsButtonPlaysNothing) {
+  Open("30.3", "Guitar");
+  Play("drag Button0 Button4 \n wait 0.3");
+  EXPECT_FALSE(game.Holds("reaction Gitara0") || game.Holds("reaction Gitara4"));
+  EXPECT_TRUE(puzzle.As<GuitarController_30_3>()->combination.empty());
+}
+
+TEST_F(PubTest, ALeverStopsAtEightyEitherWayAndSettlesOnTheNearestRest) {
+  for (const auto& [turned, limited] :
+       {std::pair{85.f, 80.f}, {180.f, 80.f}, {181.f, 280.f}, {279.f, 280.f}, {300.f, 300.f}}) {
+    EXPECT_EQ(KugliceController_30_3::Limited(turned), limited) << turned;
+  }
+  for (const auto& [at, rest] : {std::pair{20.f, 0.f}, {30.f, 80.f}, {300.f, -80.f}, {340.f, 0.f}, {27.f, 0.f}}) {
+    EXPECT_EQ(KugliceController_30_3::SettledAngle(at), rest) << at;
+  }
+}
+
+// The holes as they lie, and the cup at each of the arm's three rests: a marble steps to a free hole within reach.
+TEST_F(PubTest, TheMarbleTableIsSolvableFromItsStartAndNotInAFewMoves) {
+  Open("30.3", "Table");
+  std::vector<Ref<SceneObject>> holes;
+  for (int i = 0; i <= 13; ++i) holes.push_back(Driver::Object(fmt::format("Slot{}", i)));
+  const Vec3 hub = At("Lever"), cup = holes[13]->Position() - hub;
+  const float reach = 1.7f;
+  const std::array<float, 3> rests = {0, 80, -80};
+  const auto place = [&](int hole, int rest) {
+    return hole == 13 ? hub + Vec3(Rotated(Vec2(cup), rests[rest]), 0) : holes[hole]->Position();
+  };
+  using State = std::pair<std::vector<int>, int>;  // The hole of each marble, and the arm's rest.
+  State start{{}, 0};
+  std::vector<int> goal;
+  for (int ball = 0; ball < 3; ++ball) {
+    const auto marble = The<KuglicePoluga_30_3>(fmt::format("Ball{}", ball));
+    start.first.push_back(int(std::ranges::find(holes, marble->slot) - holes.begin()));
+    goal.push_back(int(std::ranges::find(holes, marble->finalSlot) - holes.begin()));
+  }
+  std::set<State> seen = {start};
+  std::deque<std::pair<State, int>> open = {{start, 0}};
+  std::optional<int> fewest;
+  while (!open.empty() && !fewest) {
+    const auto [state, moves] = open.front();
+    open.pop_front();
+    if (state.first == goal) fewest = moves;
+    std::vector<State> next;
+    for (int rest = 0; rest < 3; ++rest) {
+      if (rest != state.second) next.push_back({state.first, rest});
+    }
+    for (size_t ball = 0; ball < state.first.size(); ++ball) {
+      for (int hole = 0; hole <= 13; ++hole) {
+        if (std::ranges::count(state.first, hole) > 0) continue;
+        if (Distance2D(place(state.first[ball], state.second), place(hole, state.second)) >= reach) continue;
+        State moved = state;
+        moved.first[ball] = hole;
+        next.push_back(moved);
+      }
+    }
+    for (const State& each : next) {
+      if (seen.insert(each).second) open.push_back({each, moves + 1});
+    }
+  }
+  ASSERT_TRUE(fewest);
+  EXPECT_GE(*fewest, 15);
+}
+
+// The arm rests at -80 (280); swept 170 degrees back, it would read 450 and pass the stop unless read round first.
+TEST_F(PubTest, ALongSweepFromOneRestStopsAtTheOtherAndSettlesThere) {
+  Open("30.3", "Table");
+  Play("turn Hub+0,1 Hub -80 \n wait 0.3");
+  EXPECT_NEAR(Driver::Object("Lever")->Angle(), 280, 0.01);
+  Play("turn Hub+0,1 Hub 170 \n wait 0.3");
+  EXPECT_NEAR(Driver::Object("Lever")->Angle(), 80, 0.01);
+  Play("expect field TableGame KugliceController_30_3.canClick true");
+}
+
+// The gold marble starts at the top, beside the hole over the arm's cup; the red one at the bottom left.
+TEST_F(PubTest, AMarbleGoesOnlyToAFreeHoleWithinReachAndRidesTheArmOnlyWhileInItsCup) {
+  Open("30.3", "Table");
+  const Vec3 gold = At("Ball2");
+  // The cup is just out of the gold marble's reach, however close the finger comes.
+  Play("drag Ball2 Slot13 \n wait 0.3");
+  EXPECT_EQ(At("Ball2"), gold);
+  EXPECT_FALSE(game.Holds("reaction slideKuglica"));
+  // Two steps bring it into the cup, which carries it round with the arm.
+  Play("drag Ball2 Slot3 \n drag Ball2 Slot13 \n wait 0.3");
+  EXPECT_EQ(The<KuglicePoluga_30_3>("Ball2")->slot, Driver::Object("Slot13"));
+  Play("turn Hub+0,1 Hub 80 \n wait 0.3");
+  EXPECT_NEAR(Distance2D(At("Ball2"), At("Slot13")), 0, 0.01);
+  EXPECT_NEAR(Driver::Object("Ball2")->Angle(), 80, 0.01);
+  Play("drag Ball0 Slot8 \n drag Ball0 Slot7 \n wait 0.3");
+  // The hole by the cup is taken now: the marble in the cup stays.
+  Play("drag Ball2 Slot7 \n wait 0.3");
+  EXPECT_EQ(The<KuglicePoluga_30_3>("Ball2")->slot, Driver::Object("Slot13"));
+  Play("drag Ball0 Slot8 \n drag Ball2 Slot7 \n wait 0.3");
+  EXPECT_NEAR(Driver::Object("Ball2")->Angle(), 0, 0.01);
+  Play("turn Hub+0,1 Hub -80 \n wait 0.3");
+  EXPECT_NEAR(Distance2D(At("Ball2"), At("Slot7")), 0, 0.01);
+}
+
+TEST_F(PubTest, ASkippedTableHidesTheMarblesAndShowsThemHome) {
+  Open("30.3", "Table");
+  const Ref<SceneObject> ball = Driver::Object("Ball0");
+  Skip();
+  Play("wait 0.1");
+  EXPECT_FALSE(ball->IsActiveSelf());
+  const auto done = Scene::FindEvery("Done", Hidden::Include);
+  ASSERT_FALSE(done.empty());
+  EXPECT_TRUE(done.front()->IsActiveSelf());
+}
 
 // The mugs start on places 2, 0, 3 and 1; all but mug 1 show their badges.
 TEST_F(PubTest, AMugTurnsOnlyOnATapSlidesOnlyAlongTheShelfAndTakesNoPressWhileOneSlides) {
