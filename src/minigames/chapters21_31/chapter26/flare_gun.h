@@ -1,33 +1,19 @@
-// Level 26.4: a flare gun. While it is in use a target wanders between a left and a right band; a shot hits when the
-// target stands inside a fixed window. A miss costs a reload, during which the target stands still.
+// Level 26.4: a flare gun. While it is in use a balloon drifts to and fro across the sky, and a flare that goes up
+// while the balloon is between the two masts bursts it. A miss costs a reload, during which the balloon hangs still.
 #pragma once
 
-#include "scene/interactables/interactable_object.h"
+#include "minigames/framework/mechanics/wandering_shot.h"
 
-class BoxCollider;
-
-class FlareGun_26_4 final : public InteractableObject {
+class FlareGun_26_4 final : public WanderingShot {
  public:
-  static void Describe(ClassInfo<FlareGun_26_4>& info);
-  void Validate() override;
-  void OnStart() override;
-  void OnFrame() override;
-  void MouseDown(Vec3 position) override;
-  void MouseUp(Vec3 position, bool isClick) override { InteractableObject::MouseUp(position, isClick); }
-
-  /// The use of the gun begins and ends; the level calls these.
-  void Selected();
-  void Deselected();
+  FlareGun_26_4() : WanderingShot(kRules) {}
 
  private:
-  void GetNewPos();
-  void Reload() { reloading = false; }
-  void Finish();
-
-  Ref<SceneObject> target;
-  Vec2 leftSide{0}, rightSide{0}, yValue{0};
-  Vec3 aimRandomPos{0};
-  Ref<BoxCollider> flareGunCol;
-  bool finished = false;
-  bool reloading = false;
+  static constexpr Rules kRules{.reloadSeconds = 0.8,
+                                .windowFrom = -9.5f,
+                                .windowTo = -8.2f,
+                                .shootReaction = "ShootFlareGun",
+                                .enterReaction = "EnterFlareGun",
+                                .exitReaction = "ExitFlareGun",
+                                .exitsOnFinish = true};
 };
