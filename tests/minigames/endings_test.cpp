@@ -154,6 +154,7 @@ const Ending kEndings[] = {
     {"27.2", "Poster", {"finish"}, {"finish"}},
     {"27.4", "Fireflies", {"finish"}, {"finish"}},
     {"27.5", "Lamps", {"finish"}, {"finish"}},
+    {"31.4", "Diamonds", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

@@ -1,6 +1,13 @@
 // The rules of the guardian's puzzles that their walkthroughs do not show.
+#include <map>
+#include <queue>
+#include <set>
+
+#include "level/zones/zoom_zone_controller.h"
 #include "minigames/chapters21_31/chapter31/crossbow.h"
+#include "minigames/chapters21_31/chapter31/diamond_slots.h"
 #include "minigames/puzzle_ending_test.h"
+#include "scene/input/input_manager.h"
 
 namespace {
 
@@ -46,6 +53,85 @@ TEST_F(GuardianTest, ABoltStrikesOnlyInsideTheHoopAndWindingAgainHoldsTheClock) 
     EXPECT_FALSE(crossbow->IsReloading());
     EXPECT_NE(clock->Position().x, shot.x);
   }
+}
+
+// Whether every pair holds two of its own, with `at` the diamond's number on each spot.
+bool IsSet(const DiamondController_31_4& diamonds, const std::map<const SceneObject*, int>& at) {
+  return std::ranges::all_of(diamonds.Symbols(), [&](const DiamondController_31_4::Slot& slot) {
+    return std::ranges::all_of(std::array{slot.up.Pointer(), slot.down.Pointer()}, [&](const SceneObject* spot) {
+      const int id = at.at(spot);
+      return id == slot.upID || id == slot.downID;
+    });
+  });
+}
+
+// As the case is laid out, it is not yet set, and trading diamonds two at a time sets it.
+TEST_F(GuardianTest, TheCaseStartsUnsetAndTradesSetIt) {
+  Open("31.4", "Diamonds");
+  const auto& diamonds = *The<DiamondController_31_4>("DiamondsGame");
+  std::vector<const SceneObject*> spots;
+  std::map<const SceneObject*, int> start;
+  for (const auto& slot : diamonds.Symbols()) {
+    for (const Ref<SceneObject> spot : {slot.up, slot.down}) {
+      const auto diamond = diamonds.DiamondAt(spot);
+      ASSERT_TRUE(diamond) << spot->name << " holds no diamond";
+      spots.push_back(spot.Pointer());
+      start[spot.Pointer()] = diamond->getID();
+    }
+  }
+  EXPECT_FALSE(IsSet(diamonds, start));
+  std::set<std::map<const SceneObject*, int>> seen{start};
+  std::queue<std::map<const SceneObject*, int>> open;
+  open.push(start);
+  bool solved = false;
+  while (!open.empty() && !solved) {
+    const auto board = open.front();
+    open.pop();
+    for (size_t a = 0; a < spots.size() && !solved; ++a) {
+      for (size_t b = a + 1; b < spots.size(); ++b) {
+        auto next = board;
+        std::swap(next[spots[a]], next[spots[b]]);
+        if (IsSet(diamonds, next)) solved = true;
+        if (seen.insert(next).second) open.push(next);
+      }
+    }
+  }
+  EXPECT_TRUE(solved);
+}
+
+// Dragged over two in turn, a diamond sends the first to its own socket and the second to the first one's, and settles
+// in the second one's.
+TEST_F(GuardianTest, ADiamondDraggedOverTwoSendsEachToTheSocketBefore) {
+  Open("31.4", "Diamonds");
+  const auto expectOn = [](std::string_view gem, std::string_view spot) {
+    EXPECT_NEAR(Distance2D(Object(gem)->Position(), Object(spot)->Position()), 0, 1e-4f) << gem << " on " << spot;
+  };
+  Play("press Gem20 \n move Up1 0.3 \n wait 0.3 \n move Up2 0.3 \n wait 0.3 \n release \n wait 0.5");
+  expectOn("Gem00", "Up0");
+  expectOn("Gem30", "Up1");
+  expectOn("Gem20", "Up2");
+}
+
+// The slides share one busy name, so the close-up may start to close while the last of two still runs: that one still
+// ends on its socket, where the win test looks for it, and can be taken again when the case opens anew.
+TEST_F(GuardianTest, ASlideCutShortByClosingLandsOnItsSocket) {
+  Open("31.4", "Diamonds");
+  Play("press Gem20 \n move Up1 0.05 \n wait 0.1 \n release");
+  ZoomZoneController& zones = *ZoomZoneController::instance;
+  const auto gem = The<DiamondPiece_31_4>("Gem20");
+  game.WaitUntil(
+      [&] {
+        if (!zones.isMoving() && zones.isSomethingOpened()) InputManager::instance->SystemBackButton();
+        return !zones.isSomethingOpened() && !zones.isMoving();
+      },
+      "the case to close");
+  Play("wait 0.5");
+  EXPECT_FALSE(gem->isMoving());
+  OpenZone("Diamonds");
+  const Vec3 up1 = Object("Up1")->Position();
+  EXPECT_NEAR(Distance2D(Object("Gem20")->Position(), up1), 0, 1e-4f);
+  Play("drag Gem20 Gem30 \n wait 0.5");
+  EXPECT_NEAR(Distance2D(Object("Gem30")->Position(), up1), 0, 1e-4f);
 }
 
 }  // namespace
