@@ -155,6 +155,7 @@ const Ending kEndings[] = {
     {"27.4", "Fireflies", {"finish"}, {"finish"}},
     {"27.5", "Lamps", {"finish"}, {"finish"}},
     {"31.4", "Diamonds", {"finish"}, {"finish"}},
+    {"31.5", "Hatch", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

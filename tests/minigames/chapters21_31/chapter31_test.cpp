@@ -6,6 +6,7 @@
 #include "level/zones/zoom_zone_controller.h"
 #include "minigames/chapters21_31/chapter31/crossbow.h"
 #include "minigames/chapters21_31/chapter31/diamond_slots.h"
+#include "minigames/chapters21_31/chapter31/lid_ring.h"
 #include "minigames/puzzle_ending_test.h"
 #include "scene/input/input_manager.h"
 
@@ -132,6 +133,73 @@ TEST_F(GuardianTest, ASlideCutShortByClosingLandsOnItsSocket) {
   EXPECT_NEAR(Distance2D(Object("Gem20")->Position(), up1), 0, 1e-4f);
   Play("drag Gem20 Gem30 \n wait 0.5");
   EXPECT_NEAR(Distance2D(Object("Gem30")->Position(), up1), 0, 1e-4f);
+}
+
+// A moon parks 1.95 beyond the ring and a sun 2.2, both at three quarters of their size; back in, each is whole again
+// on the place it left.
+TEST_F(GuardianTest, APushedPieceParksByItsKindAndComesBackWhole) {
+  Open("31.5", "Hatch");
+  struct Case {
+    const char* piece;
+    float reach;
+  };
+  for (const Case each : {Case{"Piece1", 1.95f}, Case{"Piece2", 2.2f}}) {
+    SCOPED_TRACE(each.piece);
+    const Ref<SceneObject> piece = Object(each.piece);
+    const Vec3 home = piece->Position();
+    Play(fmt::format("tap {} \n wait 0.3", each.piece));
+    EXPECT_NEAR(Distance2D(piece->Position(), home), each.reach, 1e-3f);
+    EXPECT_NEAR(piece->LocalScale().x, 0.75f, 1e-5f);
+    Play(fmt::format("tap {} \n wait 0.3", each.piece));
+    EXPECT_NEAR(Distance2D(piece->Position(), home), 0, 1e-3f);
+    EXPECT_NEAR(piece->LocalScale().x, 1, 1e-5f);
+  }
+}
+
+// A moon parked beyond the ring bars the moon that the ring brings round to it, both ways, and fires nothing; a sun
+// is not barred by a moon.
+TEST_F(GuardianTest, APieceParkedBeyondTheRingBarsOnlyItsOwnKind) {
+  Open("31.5", "Hatch");
+  Play("tap Piece1 \n tap On \n tap On \n wait 0.3");
+  const auto one = The<PoklopacPiece_31_5>("Piece1"), three = The<PoklopacPiece_31_5>("Piece3");
+  EXPECT_FLOAT_EQ(one->customAngle, three->customAngle);
+  const Vec3 at = Object("Piece3")->Position();
+  Play("tap Piece3 \n expect not reaction movePiece \n tap Piece1 \n expect not reaction movePiece \n wait 0.3");
+  EXPECT_TRUE(three->onPlace);
+  EXPECT_FALSE(one->onPlace);
+  EXPECT_EQ(Object("Piece3")->Position(), at);
+  // Two more turns bring a sun under the parked moon.
+  Play("tap On \n tap On \n tap Piece1 \n expect reaction movePiece \n wait 0.3");
+  EXPECT_TRUE(one->onPlace);
+}
+
+// Bearings are compared as plain numbers: 359 and 1 lie apart.
+TEST_F(GuardianTest, BearingsNearlyAlikeBarAndNoneWrapRound) {
+  Open("31.5", "Hatch");
+  const auto lid = The<PoklopacController_31_5>("HatchGame");
+  const auto one = The<PoklopacPiece_31_5>("Piece1"), three = The<PoklopacPiece_31_5>("Piece3");
+  one->onPlace = false;
+  struct Case {
+    float parked, onRing;
+    bool free;
+  };
+  for (const Case each : {Case{112.5f, 112.5f, false}, Case{112.5f, 115.4f, false}, Case{112.5f, 115.5f, true},
+                          Case{359, 1, true}, Case{1, 359, true}}) {
+    one->customAngle = each.parked;
+    three->customAngle = each.onRing;
+    EXPECT_EQ(lid->canMove(three), each.free) << each.parked << " and " << each.onRing;
+    EXPECT_EQ(lid->canMove(one), each.free) << each.parked << " and " << each.onRing;
+  }
+}
+
+TEST_F(GuardianTest, ASkipHidesThePiecesAndShowsTheSetLid) {
+  Open("31.5", "Hatch");
+  std::vector<Ref<SceneObject>> pieces;
+  for (const char* piece : {"Piece1", "Piece2", "Piece3", "Piece4"}) pieces.push_back(Object(piece));
+  Skip();
+  Play("wait 0.5");
+  for (const Ref<SceneObject> piece : pieces) EXPECT_FALSE(piece->IsActiveSelf()) << piece->name;
+  EXPECT_TRUE(Object("LidSolved")->IsActive());
 }
 
 }  // namespace
