@@ -172,6 +172,8 @@ const Ending kEndings[] = {
     {"30.4", "Mugs", {"finish"}, {"finish"}},
     {"30.5", "Plates", {"finish"}, {"finish"}},
     {"30.5", "Eagle", {"finish"}, {"finish"}},
+    {"31.4", "Diamonds", {"finish"}, {"finish"}},
+    {"31.5", "Hatch", {"finish"}, {"finish"}},
 };
 
 // Named by level and close-up, as two levels may name a close-up alike.

@@ -1,4 +1,5 @@
 // The rules of the pit crew's puzzles that their walkthroughs do not show.
+#include "minigames/chapters21_31/chapter26/flare_gun.h"
 #include "minigames/chapters21_31/chapter26/hexagons.h"
 #include "minigames/chapters21_31/chapter26/rotating_keypad.h"
 #include "minigames/chapters21_31/chapter26/wrenches.h"
@@ -111,6 +112,44 @@ TEST_F(PitTest, TheSolvingTapHoldsTheCloseUpUntilTheFinish) {
     Play("wait 1");
     EXPECT_EQ(ending, std::vector<std::string>{"finish"});
     ending.clear();
+  }
+}
+
+// A flare bursts the balloon only strictly between the masts; each miss holds the balloon still for the reload, and
+// a press meanwhile fires nothing.
+TEST_F(PitTest, AFlareHitsOnlyBetweenTheMastsAndAMissHoldsTheBalloonForTheReload) {
+  struct Shot {
+    float x;
+    bool hits;
+  };
+  std::vector<std::string> reactions;
+  for (const Shot shot : {Shot{-9.5f, false}, Shot{-8.2f, false}, Shot{-8.85f, true}}) {
+    SCOPED_TRACE(shot.x);
+    Trace::Watch({});
+    reactions.clear();
+    game.Quit();
+    Play("level 26.4 \n tap Cover \n until shown Flare \n tap Flare \n drag Bar/Flare Post \n until shown Balloon");
+    const auto gun = The<FlareGun_26_4>("Gun");
+    const Ref<SceneObject> balloon = Object("Balloon");
+    Trace::Watch([&](std::string_view kind, std::string_view what) {
+      if (kind == "reaction") reactions.emplace_back(what);
+    });
+    balloon->SetPosition(Vec3(shot.x, 2, balloon->Position().z));
+    gun->MouseDown(Vec3(0));
+    EXPECT_EQ(gun->IsFinished(), shot.hits);
+    if (shot.hits) {
+      Play("wait 0.1");
+      EXPECT_FALSE(balloon->IsActiveSelf());
+      EXPECT_EQ(reactions, (std::vector<std::string>{"ShootFlareGun", "Balloon hit", "Room solved", "ExitFlareGun"}));
+      continue;
+    }
+    Play("wait 0.5");
+    gun->MouseDown(Vec3(0));
+    EXPECT_EQ(balloon->Position().x, shot.x);
+    EXPECT_EQ(reactions, std::vector<std::string>{"ShootFlareGun"});
+    Play("wait 0.4");
+    EXPECT_FALSE(gun->IsReloading());
+    EXPECT_NE(balloon->Position().x, shot.x);
   }
 }
 
