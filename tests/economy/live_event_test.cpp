@@ -333,7 +333,8 @@ TEST_F(LiveEventTest, AvatarsAreFetchedNearestFirstOnlyOnceAndStoredOnlyUnderPla
   EXPECT_TRUE(Controller().IsIconReady("20"));
   EXPECT_EQ(requests, 22);
 
-  // Rows whose pictures fail, or that have none, hold up none of the rows behind them: the queue runs from the last row.
+  // Rows whose pictures fail, or that have none, hold up none of the rows behind them: the queue runs from the last
+  // row.
   for (int row = 21; row <= 32; ++row) {
     const std::string address = row == 21 ? host + "b" : row % 3 == 0 ? "" : host + "junk";
     Controller().TryDownloadIcon(address, std::to_string(row), true, false, row == 32);
