@@ -144,6 +144,24 @@ TEST_F(PierTest, AKaleidoscopeRingClicksIntoTheNearestTenthOfATurnAndHalvesGoToT
   Play("expect shown KaleidoscopeGame");
 }
 
+// A finger put down on another ring while one still clicks into place takes hold of nothing, even once it has.
+TEST_F(PierTest, APressWhileARingClicksIntoPlaceTurnsNothing) {
+  Open("29.2", "Kaleidoscope");
+  Play("turn Ring0+3.4,0 Ring0 15");
+  Play("expect field KaleidoscopeGame Kaleidoskop_Controller_29_2.canClick false");
+  const Vec3 centre = Object("Ring1")->Position();
+  const Vec3 grip = centre + Vec3(0, 2.2f * Object("Ring1")->WorldScale().x, 0);
+  game.Press(Driver::ScreenPointOf(grip));
+  Play("wait 0.2 \n expect field KaleidoscopeGame Kaleidoskop_Controller_29_2.canClick true");
+  game.Move(Driver::ScreenPointOf(centre + Vec3(Rotated(Vec2(grip - centre), 60), 0)), 0.2);
+  game.Release();
+  Play("wait 0.2");
+  EXPECT_NEAR(AngleDelta(Angle("Ring1"), 36), 0, 1e-3);
+  EXPECT_NEAR(AngleDelta(Angle("Ring0"), 0), 0, 1e-3);
+  EXPECT_FALSE(game.Happened("reaction", "kaleidoskopPress"));
+  EXPECT_FALSE(game.Happened("reaction", "kaleidoskopRelease"));
+}
+
 TEST_F(PierTest, OnlyTheTurningRingHumsAndOnlyWhileItTurns) {
   Open("29.2", "Kaleidoscope");
   const auto hum = [](SoundItem loop) { return SoundManager::instance->GetSoundFromID(loop)->Volume(); };
