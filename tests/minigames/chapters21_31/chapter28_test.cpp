@@ -61,6 +61,26 @@ TEST_F(JunkyardTest, TheRedHandStandsUntilSteamIsLetInAndOneHandOnItsArcIsNotEno
   EXPECT_TRUE(ending.empty());
 }
 
+// Sent round while it sweeps, the red hand makes its own turn from where it was tapped, and sweeps on from there after.
+TEST_F(JunkyardTest, TheSweepingHandSentRoundFollowsItsOwnTurnAndSweepsOnFromWhereItWasTapped) {
+  Open("28.1", "Gauge");
+  Play("key back \n tap Valve \n wait 0.5");
+  OpenZone("Gauge");
+  Play("wait 0.4");
+  const auto aim = game.Aim("HandMain+0,2.9");
+  const float tapped = AngleOf("HandMain");
+  game.Press(aim);
+  game.Step();
+  game.Release();
+  EXPECT_FALSE(The<Collider>("HandMain")->IsEnabled());
+  // Half way round (give or take the frames of the tap), with none of the sweep of that second, 60 degrees more.
+  Play("wait 1");
+  EXPECT_NEAR(AngleDelta(AngleOf("HandMain"), tapped - 180), 0, 15);
+  Play("wait 1.5");
+  EXPECT_TRUE(The<Collider>("HandMain")->IsEnabled());
+  EXPECT_NEAR(AngleDelta(AngleOf("HandMain"), tapped - 30), 0, 8);
+}
+
 // The door's pads must glow green, amber, dark, green.
 TEST_F(JunkyardTest, APadStepsThroughItsLooksOnEachPressAndThePlateTakesNone) {
   Open("28.1", "Prints");
