@@ -34,10 +34,12 @@ class JunkyardTest : public PuzzleEndingTest {
 // The gauge's blue hand takes two seconds round; its arc lies a quarter turn on.
 TEST_F(JunkyardTest, AHandCutShortByClosingStandsAtRestAndCanBeSentRoundAgain) {
   Open("28.1", "Gauge");
-  Play("tap HandBlue+0,1.9 \n wait 0.3");
+  Play("tap HandBlue+0,1.9 \n wait 0.3 \n expect field HandBlue Hand_28_1.InPlace true");
   EXPECT_FALSE(The<Collider>("HandBlue")->IsEnabled());
   Play("key back \n wait 1");
   OpenZone("Gauge");
+  // Home again, off its arc, it no longer counts as set.
+  Play("wait 0.1 \n expect field HandBlue Hand_28_1.InPlace false");
   EXPECT_TRUE(The<Collider>("HandBlue")->IsEnabled());
   EXPECT_NEAR(AngleOf("HandBlue"), 0, 1e-3);
   Play("tap HandBlue+0,1.9 \n wait 0.35 \n expect field HandBlue Hand_28_1.InPlace true");
