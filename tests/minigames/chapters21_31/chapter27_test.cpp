@@ -18,7 +18,7 @@ class MountainTest : public PuzzleEndingTest {
   }
 };
 
-// The altar's order is 4, 1, 6, 0, 3, 5, 2.
+// The tablet has the gems pressed Gem4, Gem1, Gem6, Gem0, Gem3, Gem5, Gem2: their numbers 0 to 6.
 TEST_F(MountainTest, AGemCountsOnItsPressAndAWrongOneIsNoFirstStepEvenOnTheFirstGem) {
   Open("27.1", "Gems");
   Press("Gem4");

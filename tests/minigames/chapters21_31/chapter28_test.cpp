@@ -34,10 +34,12 @@ class JunkyardTest : public PuzzleEndingTest {
 // The gauge's blue hand takes two seconds round; its arc lies a quarter turn on.
 TEST_F(JunkyardTest, AHandCutShortByClosingStandsAtRestAndCanBeSentRoundAgain) {
   Open("28.1", "Gauge");
-  Play("tap HandBlue+0,1.9 \n wait 0.3");
+  Play("tap HandBlue+0,1.9 \n wait 0.3 \n expect field HandBlue Hand_28_1.InPlace true");
   EXPECT_FALSE(The<Collider>("HandBlue")->IsEnabled());
   Play("key back \n wait 1");
   OpenZone("Gauge");
+  // Home again, off its arc, it no longer counts as set.
+  Play("wait 0.1 \n expect field HandBlue Hand_28_1.InPlace false");
   EXPECT_TRUE(The<Collider>("HandBlue")->IsEnabled());
   EXPECT_NEAR(AngleOf("HandBlue"), 0, 1e-3);
   Play("tap HandBlue+0,1.9 \n wait 0.35 \n expect field HandBlue Hand_28_1.InPlace true");
@@ -59,6 +61,26 @@ TEST_F(JunkyardTest, TheRedHandStandsUntilSteamIsLetInAndOneHandOnItsArcIsNotEno
   // Green alone, however well timed, does not set it.
   Play("until field HandMain Hand_28_1.InPlace true \n tap HandGreen+0,0.95 \n wait 1.4 \n expect shown GaugeGame");
   EXPECT_TRUE(ending.empty());
+}
+
+// Sent round while it sweeps, the red hand makes its own turn from where it was tapped, and sweeps on from there after.
+TEST_F(JunkyardTest, TheSweepingHandSentRoundFollowsItsOwnTurnAndSweepsOnFromWhereItWasTapped) {
+  Open("28.1", "Gauge");
+  Play("key back \n tap Valve \n wait 0.5");
+  OpenZone("Gauge");
+  Play("wait 0.4");
+  const auto aim = game.Aim("HandMain+0,2.9");
+  const float tapped = AngleOf("HandMain");
+  game.Press(aim);
+  game.Step();
+  game.Release();
+  EXPECT_FALSE(The<Collider>("HandMain")->IsEnabled());
+  // Half way round (give or take the frames of the tap), with none of the sweep of that second, 60 degrees more.
+  Play("wait 1");
+  EXPECT_NEAR(AngleDelta(AngleOf("HandMain"), tapped - 180), 0, 15);
+  Play("wait 1.5");
+  EXPECT_TRUE(The<Collider>("HandMain")->IsEnabled());
+  EXPECT_NEAR(AngleDelta(AngleOf("HandMain"), tapped - 30), 0, 8);
 }
 
 // The door's pads must glow green, amber, dark, green.

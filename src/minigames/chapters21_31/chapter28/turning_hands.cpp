@@ -26,6 +26,8 @@ void Hand_28_1::Validate() {
 void Hand_28_1::OnStart() { myCollider = Get<Collider>(); }
 
 void Hand_28_1::OnEnable() {
+  // Hidden, its stick left its arc unheard; if it lies on one now, it meets it afresh.
+  InPlace = false;
   // Hidden in the middle of a turn, whose routine ended with it: it stands where the turn would have left it, and can
   // be pressed again.
   if (!std::exchange(turning, false)) return;
