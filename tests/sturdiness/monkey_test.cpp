@@ -49,7 +49,8 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::stri
     Play("recover \n tap SettingsButton");
     // The walkthroughs listen for the level's sounds, which the monkey may have switched off.
     if (game.Holds("shown SoundOff")) Play("tap SoundSwitch");
-    Play("tap Restart Yes \n until log LoadingFinished \n wait 1.2 \n recover");
+    // A close-up may hold a button of that name too.
+    Play("tap Panel/Restart Yes \n until log LoadingFinished \n wait 1.2 \n recover");
     return LevelManager::instance->singleLevel->levelName;
   }
 
