@@ -31,6 +31,10 @@ TEST_F(PitTest, ALiftedTileDropsBackAndAGearTurnsOnlyWhileItsWellsAreRight) {
   Play("wait 0.5");
   EXPECT_NEAR(AngleDelta(angle, Object("Gear0")->LocalAngle()), 30, 3);
   Play("tap Hex2 \n tap Hex7 \n expect field Gear0 GearWheel_26_2.ready false");
+
+  // A skip leaves the solved board in view while the close-up closes.
+  Skip();
+  EXPECT_TRUE(Object("Solved")->IsActive());
 }
 
 TEST_F(PitTest, OnlyTheKindBeingGatheredCanBeTakenAndASkipFillsEveryCounter) {
@@ -41,12 +45,12 @@ TEST_F(PitTest, OnlyTheKindBeingGatheredCanBeTakenAndASkipFillsEveryCounter) {
   EXPECT_TRUE(Object("Counter1")->IsActive());
   Play("expect not shown Counter2");
   std::vector<Ref<CountMachine_26_2>> counters;
-  for (const auto counter : Object("WrenchesGame")->GetAllBelow<CountMachine_26_2>(Hidden::Include))
+  for (const auto counter : Object("Zones/Wrenches")->GetAllBelow<CountMachine_26_2>(Hidden::Include))
     counters.push_back(counter);
   ASSERT_EQ(counters.size(), 3u);
   Skip();
   for (const auto counter : counters) {
-    EXPECT_TRUE(counter->object->IsActiveSelf());
+    EXPECT_TRUE(counter->object->IsActive());
     EXPECT_TRUE(counter->iconAfter->IsActiveSelf());
     EXPECT_FALSE(counter->icon->IsActiveSelf());
   }
