@@ -119,6 +119,21 @@ TEST_F(PitTest, TheSolvingTapHoldsTheCloseUpUntilTheFinish) {
   }
 }
 
+// The arrow only swings one way: six swings bring it back to the first window, the only one open, and a shut window
+// takes no tap.
+TEST_F(PitTest, SixSwingsBringTheArrowBackToTheFirstWindow) {
+  Open("26.3", "Laps");
+  const float start = Object("Arrow")->LocalAngle();
+  for (int swing = 0; swing < 6; ++swing) Play("tap Go");
+  Play("ready");
+  EXPECT_NEAR(AngleDelta(start, Object("Arrow")->LocalAngle()), 0, 0.01f);
+  Play("expect field LapsGame PuzzleKeypad_26_3.currentSlotIndex 0");
+  Play("expect not shown Shutter0");
+  for (int window = 1; window < 6; ++window) Play(fmt::format("expect shown Shutter{}", window));
+  Play("tap Window1 \n expect field Window1 Slot_26_3.currentIndex 5 \n tap Window0");
+  Play("expect field Window0 Slot_26_3.currentIndex 6");
+}
+
 // A flare bursts the balloon only strictly between the masts; each miss holds the balloon still for the reload, and
 // a press meanwhile fires nothing.
 TEST_F(PitTest, AFlareHitsOnlyBetweenTheMastsAndAMissHoldsTheBalloonForTheReload) {
