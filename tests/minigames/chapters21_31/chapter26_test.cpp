@@ -80,6 +80,18 @@ TEST_F(PitTest, AWrongCodeHoldsEveryButtonDownForHalfASecondAndTheDialStaysPut) 
   Play("expect field KeypadGame RotatingKeypad_26_2.canClick true");
 }
 
+// The code is checked once the wheel has come round to the sixth symbol, not at its press.
+TEST_F(PitTest, TheRightCodeFinishesOnceTheWheelHasTurnedToItsLastSymbol) {
+  Open("26.2", "Keypad");
+  WatchEnding();
+  Play("tap KeyM \n tap Key8 \n tap KeyR \n tap Key3 \n tap KeyB \n ready");
+  TapNow("Key5");
+  Play("wait 0.3");
+  EXPECT_TRUE(ending.empty());
+  Play("wait 0.4");
+  EXPECT_EQ(ending, Steps{"finish"});
+}
+
 }  // namespace
 
 namespace {
