@@ -31,6 +31,10 @@ TEST_F(PitTest, ALiftedTileDropsBackAndAGearTurnsOnlyWhileItsWellsAreRight) {
   Play("wait 0.5");
   EXPECT_NEAR(AngleDelta(angle, Object("Gear0")->LocalAngle()), 30, 3);
   Play("tap Hex2 \n tap Hex7 \n expect field Gear0 GearWheel_26_2.ready false");
+
+  // A skip leaves the solved board in view while the close-up closes.
+  Skip();
+  EXPECT_TRUE(Object("Solved")->IsActive());
 }
 
 TEST_F(PitTest, OnlyTheKindBeingGatheredCanBeTakenAndASkipFillsEveryCounter) {
@@ -41,12 +45,12 @@ TEST_F(PitTest, OnlyTheKindBeingGatheredCanBeTakenAndASkipFillsEveryCounter) {
   EXPECT_TRUE(Object("Counter1")->IsActive());
   Play("expect not shown Counter2");
   std::vector<Ref<CountMachine_26_2>> counters;
-  for (const auto counter : Object("WrenchesGame")->GetAllBelow<CountMachine_26_2>(Hidden::Include))
+  for (const auto counter : Object("Zones/Wrenches")->GetAllBelow<CountMachine_26_2>(Hidden::Include))
     counters.push_back(counter);
   ASSERT_EQ(counters.size(), 3u);
   Skip();
   for (const auto counter : counters) {
-    EXPECT_TRUE(counter->object->IsActiveSelf());
+    EXPECT_TRUE(counter->object->IsActive());
     EXPECT_TRUE(counter->iconAfter->IsActiveSelf());
     EXPECT_FALSE(counter->icon->IsActiveSelf());
   }
@@ -74,6 +78,18 @@ TEST_F(PitTest, AWrongCodeHoldsEveryButtonDownForHalfASecondAndTheDialStaysPut) 
   Play("wait 0.5");
   EXPECT_EQ(Object("Key2")->LocalScale(), Vec3(1));
   Play("expect field KeypadGame RotatingKeypad_26_2.canClick true");
+}
+
+// The code is checked once the wheel has come round to the sixth symbol, not at its press.
+TEST_F(PitTest, TheRightCodeFinishesOnceTheWheelHasTurnedToItsLastSymbol) {
+  Open("26.2", "Keypad");
+  WatchEnding();
+  Play("tap KeyM \n tap Key8 \n tap KeyR \n tap Key3 \n tap KeyB \n ready");
+  TapNow("Key5");
+  Play("wait 0.3");
+  EXPECT_TRUE(ending.empty());
+  Play("wait 0.4");
+  EXPECT_EQ(ending, Steps{"finish"});
 }
 
 }  // namespace
@@ -113,6 +129,21 @@ TEST_F(PitTest, TheSolvingTapHoldsTheCloseUpUntilTheFinish) {
     EXPECT_EQ(ending, std::vector<std::string>{"finish"});
     ending.clear();
   }
+}
+
+// The arrow only swings one way: six swings bring it back to the first window, the only one open, and a shut window
+// takes no tap.
+TEST_F(PitTest, SixSwingsBringTheArrowBackToTheFirstWindow) {
+  Open("26.3", "Laps");
+  const float start = Object("Arrow")->LocalAngle();
+  for (int swing = 0; swing < 6; ++swing) Play("tap Go");
+  Play("ready");
+  EXPECT_NEAR(AngleDelta(start, Object("Arrow")->LocalAngle()), 0, 0.01f);
+  Play("expect field LapsGame PuzzleKeypad_26_3.currentSlotIndex 0");
+  Play("expect not shown Shutter0");
+  for (int window = 1; window < 6; ++window) Play(fmt::format("expect shown Shutter{}", window));
+  Play("tap Window1 \n expect field Window1 Slot_26_3.currentIndex 5 \n tap Window0");
+  Play("expect field Window0 Slot_26_3.currentIndex 6");
 }
 
 // A flare bursts the balloon only strictly between the masts; each miss holds the balloon still for the reload, and
