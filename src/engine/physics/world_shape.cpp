@@ -6,6 +6,9 @@ namespace {
 
 const b2Transform kUnmoved(b2Vec2(0, 0), b2Rot(0));
 
+/// How far outside a cut between two pieces a point may round, for each unit of its distance from the origin.
+constexpr float kSeamSlack = 4e-6f;
+
 /// Positive when the way a, b, c turns left.
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
@@ -74,7 +77,23 @@ void WorldShape::AddPolygon(std::span<const Vec2> corners) {
     low = glm::min(low, placed[i]);
     high = glm::max(high, placed[i]);
   }
+  // An edge that two pieces of one outline share lies inside the outline.
+  unsigned ownSeams = 0;
+  for (size_t k = 0; k < polygons.size(); ++k) {
+    const b2PolygonShape& other = polygons[k];
+    for (int i = 0; i < polygon.m_count; ++i) {
+      const b2Vec2 a = polygon.m_vertices[i], b = polygon.m_vertices[(i + 1) % polygon.m_count];
+      for (int j = 0; j < other.m_count; ++j) {
+        const b2Vec2 c = other.m_vertices[j], d = other.m_vertices[(j + 1) % other.m_count];
+        if ((a == d && b == c) || (a == c && b == d)) {
+          ownSeams |= 1u << i;
+          seams[k] |= 1u << j;
+        }
+      }
+    }
+  }
   polygons.push_back(polygon);
+  seams.push_back(ownSeams);
   bounds = Rect::Between(low, high);
 }
 
@@ -94,9 +113,21 @@ std::vector<const b2Shape*> WorldShape::Pieces() const {
 }
 
 bool WorldShape::Contains(Vec2 point) const {
-  return bounds.Contains(point) && std::ranges::any_of(Pieces(), [&](const b2Shape* piece) {
-           return piece->TestPoint(kUnmoved, ToBox2d(point));
-         });
+  if (!bounds.Contains(point)) return false;
+  if (circle && circle->TestPoint(kUnmoved, ToBox2d(point))) return true;
+  // A point on the cut between two pieces of a concave outline may round to just outside both, so the cut is given a
+  // few steps of rounding's slack; the outline's own edges are exact.
+  const float slack = kSeamSlack * std::max({1.0f, std::abs(point.x), std::abs(point.y)});
+  for (size_t k = 0; k < polygons.size(); ++k) {
+    const b2PolygonShape& polygon = polygons[k];
+    bool inside = true;
+    for (int i = 0; i < polygon.m_count && inside; ++i) {
+      const float outward = b2Dot(polygon.m_normals[i], ToBox2d(point) - polygon.m_vertices[i]);
+      inside = outward <= ((seams[k] >> i & 1u) ? slack : 0.0f);
+    }
+    if (inside) return true;
+  }
+  return false;
 }
 
 bool WorldShape::Overlaps(const WorldShape& other) const {

@@ -34,6 +34,8 @@ class WorldShape {
 
   Rect bounds;
   std::vector<b2PolygonShape> polygons;
+  /// For each polygon, a bit for each edge that it shares with another piece of the same outline.
+  std::vector<unsigned> seams;
   std::optional<b2CircleShape> circle;
 
  private:

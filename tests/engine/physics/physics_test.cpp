@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "support/engine_test.h"
 
 using testing::ElementsAre;
@@ -72,3 +73,31 @@ TEST_F(PhysicsTest, ABallRollsDownARampAndAWallStopsASweptMove) {
 }
 
 }  // namespace
+
+// A concave outline is cut into convex pieces, and a press on a cut must find it as surely as one beside it.
+TEST_F(PhysicsTest, APressOnTheCutsInsideAConcaveOutlineFindsIt) {
+  const auto zone = Make(R"({"position": [-1.4, 0.3], "children": [{"name": "Tee", "position": [0.82, -1.23],
+    "components": {"PolygonCollider": {"points": [[-0.37,-1.19], [0.37,-1.19], [0.37,1.19], [-0.37,1.19], [-0.37,0.37],
+                                                  [-1.19,0.37], [-1.19,-0.37], [-0.37,-0.37]]}}}]})");
+  const auto tee = zone->Find("Tee");
+  const auto& corners = tee->Get<PolygonCollider>()->Points();
+  const auto inTee = [](Vec2 p) {
+    return (std::abs(p.x) < 0.36f && std::abs(p.y) < 1.18f) || (p.x > -1.18f && p.x < 0 && std::abs(p.y) < 0.36f);
+  };
+  for (const float scale : {1.0f, 0.75f, 0.3f}) {
+    zone->SetLocalScale(Vec3(scale));
+    int missed = 0;
+    // Every cut runs between two corners.
+    for (const Vec2 from : corners) {
+      for (const Vec2 to : corners) {
+        for (int k = 1; k < 20; ++k) {
+          const Vec2 local = from + (to - from) * (k / 20.0f);
+          if (inTee(local) && !Physics::HitAt(Vec2(tee->WorldMatrix() * Vec4(local, 0, 1)))) ++missed;
+        }
+      }
+    }
+    EXPECT_EQ(missed, 0) << scale;
+    // The notch beside the arm is still outside, however near.
+    EXPECT_FALSE(Physics::HitAt(Vec2(tee->WorldMatrix() * Vec4(-0.3701f, 0.8f, 0, 1)))) << scale;
+  }
+}

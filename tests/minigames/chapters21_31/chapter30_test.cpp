@@ -156,6 +156,19 @@ TEST_F(PubTest, APieceSlidesACellOnlyPastTheRangeAndOnlyIntoCellsThatAreFreeOrIt
   EXPECT_NEAR(At("Stack0").x, stack.x, 0.001);
 }
 
+// A swipe across both axes starts the move along x and then the one along y, which takes its place when it can go.
+TEST_F(PubTest, ADiagonalSwipeEndsAsTheVerticalMoveWhenThatOneCanGo) {
+  Open("30.1", "Cellar");
+  // The crate at the right may go left or down; the cask only left, the stack lying under it.
+  for (const auto& [piece, down] : {std::pair{"Crate1", true}, {"Cask", false}}) {
+    SCOPED_TRACE(piece);
+    const Vec3 from = At(piece);
+    Swipe(piece, {-40, -40});
+    EXPECT_NEAR(At(piece).x, down ? from.x : from.x - kCell, 0.001);
+    EXPECT_NEAR(At(piece).y, down ? from.y - kCell : from.y, 0.001);
+  }
+}
+
 TEST_F(PubTest, OnFourThreeACellIsSmallerAndASkipShowsTheFloorSolved) {
   game.options.width = 1024;
   game.options.height = 768;
