@@ -1,8 +1,7 @@
 #include "minigames/chapters21_31/chapter31/diamond_slots.h"
 
-#include <cmath>
-
 #include "engine/assets/describe.h"
+#include "engine/core/geometry.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
 #include "minigames/framework/mechanics/moves.h"
@@ -11,7 +10,7 @@
 namespace {
 constexpr int kLiftedOrder = 5, kRestingOrder = 4;
 constexpr float kSlideSeconds = 0.15f;
-/// How near, across and up, a dragged diamond comes to another before it sends it away.
+/// How near, seen from above, a dragged diamond comes to another before it sends it away.
 constexpr float kPushReach = 0.7f;
 constexpr float kSpotRadius = 0.1f;
 constexpr DragBox kBox = DragBox::Within(6, 5);
@@ -107,7 +106,7 @@ void DiamondController_31_4::Holding(Vec3 position) {
   for (const auto other : allDiamonds) {
     if (other == tempDiamond || other->isMoving()) continue;
     const Vec3 at = other->object->Position();
-    if (std::abs(at.x - clampedPostion.x) >= kPushReach || std::abs(at.y - clampedPostion.y) >= kPushReach) continue;
+    if (Distance2D(at, clampedPostion) >= kPushReach) continue;
     other->MoveToPos(returnPos);
     returnPos = at;
   }
