@@ -32,6 +32,7 @@ void DiamondPiece_31_4::OnDisable() {
   if (!moving) return;
   object->SetLocalPosition(slidingTo);
   moving = false;
+  controller->SlideEnded();
 }
 
 void DiamondPiece_31_4::SetSpriteOrder(int order) {
@@ -51,7 +52,7 @@ Routine DiamondPiece_31_4::Slide() {
   controller->BlockAnimation("MoveToPos");
   co_await Moves::ToLocal(object, slidingTo, kSlideSeconds);
   moving = false;
-  controller->UnblockAnimation("MoveToPos");
+  controller->SlideEnded();
   controller->CheckFinish();
 }
 
@@ -120,6 +121,13 @@ void DiamondController_31_4::Released(Vec3 position, bool isClick, RayHit hit) {
   UnblockAnimation("press");
   diamond->SetSpriteOrder(kRestingOrder);
   holding = false;
+}
+
+// The case stays open until the last of the diamonds has settled: a slide that ended while it closed would find no
+// case to report the win to.
+void DiamondController_31_4::SlideEnded() {
+  if (std::ranges::none_of(allDiamonds, [](Ref<DiamondPiece_31_4> diamond) { return diamond->isMoving(); }))
+    UnblockAnimation("MoveToPos");
 }
 
 Ref<DiamondPiece_31_4> DiamondController_31_4::DiamondAt(Ref<SceneObject> spot) const {
