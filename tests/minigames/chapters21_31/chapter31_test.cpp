@@ -121,8 +121,9 @@ constexpr std::string_view kNearlySet =
 // A diamond sliding home cannot be taken up, nor sent on by one dragged over it.
 TEST_F(GuardianTest, ASlidingDiamondIsNeitherTakenNorSentOn) {
   Open("31.4", "Diamonds");
-  Play("press Gem20 \n move Up1 0.05 \n move Up0 0.05 \n release \n press Gem20 \n"
-       "expect not reaction pressDiamond \n release \n wait 0.5");
+  Play(
+      "press Gem20 \n move Up1 0.05 \n move Up0+1.5,0 0.1 \n release \n press Gem20 \n"
+      "expect not reaction pressDiamond \n release \n wait 0.5");
   EXPECT_NEAR(Distance2D(Object("Gem00")->Position(), Object("Up0")->Position()), 0, 1e-4f);
   EXPECT_NEAR(Distance2D(Object("Gem20")->Position(), Object("Up1")->Position()), 0, 1e-4f);
 }
