@@ -113,26 +113,52 @@ TEST_F(GuardianTest, ADiamondDraggedOverTwoSendsEachToTheSocketBefore) {
   expectOn("Gem20", "Up2");
 }
 
-// The slides share one busy name, so the close-up may start to close while the last of two still runs: that one still
-// ends on its socket, where the win test looks for it, and can be taken again when the case opens anew.
-TEST_F(GuardianTest, ASlideCutShortByClosingLandsOnItsSocket) {
+// The case as its walkthrough leaves it before the last move: only the diamonds in sockets Down1 and Up3 are amiss.
+constexpr std::string_view kNearlySet =
+    "drag Gem20 Gem00 \n drag Gem01 Gem31 \n drag Gem01 Gem11 \n drag Gem20 Gem30 \n drag Gem30 Gem11 \n"
+    "drag Gem31 Gem21 \n press Gem30 \n move Down1+0,1.25 0.3 \n move Up3+0,-1.25 0.6 \n move Up3 0.05";
+
+// A diamond sliding home cannot be taken up, nor sent on by one dragged over it.
+TEST_F(GuardianTest, ASlidingDiamondIsNeitherTakenNorSentOn) {
   Open("31.4", "Diamonds");
-  Play("press Gem20 \n move Up1 0.05 \n wait 0.1 \n release");
+  Play(
+      "press Gem20 \n move Up1 0.05 \n move Up0+1.5,0 0.1 \n release \n press Gem20 \n"
+      "expect not reaction pressDiamond \n release \n wait 0.5");
+  EXPECT_NEAR(Distance2D(Object("Gem00")->Position(), Object("Up0")->Position()), 0, 1e-4f);
+  EXPECT_NEAR(Distance2D(Object("Gem20")->Position(), Object("Up1")->Position()), 0, 1e-4f);
+}
+
+// Held over its socket, the last diamond sets the case, yet nothing is judged until it is let go.
+TEST_F(GuardianTest, TheCaseIsNotJudgedWhileADiamondIsHeld) {
+  Open("31.4", "Diamonds");
+  WatchEnding();
+  Play(kNearlySet);
+  Play("wait 0.5");
+  EXPECT_THAT(ending, testing::IsEmpty());
+  Play("release \n wait 0.5");
+  EXPECT_EQ(ending, Steps{"finish"});
+}
+
+// The last diamond is let go far from its socket just after the one it sent away began to slide, and the player asks
+// all the while to close the case: it stays open until both have settled, and the win is counted.
+TEST_F(GuardianTest, TheCaseStaysOpenUntilTheLastDiamondSettles) {
+  Open("31.4", "Diamonds");
+  WatchEnding();
+  Play(kNearlySet);
+  Play("move Up3+1.2,1.4 0.1 \n release");
+  const auto& diamonds = *The<DiamondController_31_4>("DiamondsGame");
   ZoomZoneController& zones = *ZoomZoneController::instance;
-  const auto gem = The<DiamondPiece_31_4>("Gem20");
+  bool shutOnASlide = false;
   game.WaitUntil(
       [&] {
+        shutOnASlide |= !zones.isSomethingOpened() &&
+                        std::ranges::any_of(diamonds.AllDiamonds(), [](auto diamond) { return diamond->isMoving(); });
         if (!zones.isMoving() && zones.isSomethingOpened()) InputManager::instance->SystemBackButton();
         return !zones.isSomethingOpened() && !zones.isMoving();
       },
       "the case to close");
-  Play("wait 0.5");
-  EXPECT_FALSE(gem->isMoving());
-  OpenZone("Diamonds");
-  const Vec3 up1 = Object("Up1")->Position();
-  EXPECT_NEAR(Distance2D(Object("Gem20")->Position(), up1), 0, 1e-4f);
-  Play("drag Gem20 Gem30 \n wait 0.5");
-  EXPECT_NEAR(Distance2D(Object("Gem30")->Position(), up1), 0, 1e-4f);
+  EXPECT_FALSE(shutOnASlide);
+  EXPECT_EQ(ending, Steps{"finish"});
 }
 
 // A moon parks 1.95 beyond the ring and a sun 2.2, both at three quarters of their size; back in, each is whole again
@@ -192,14 +218,24 @@ TEST_F(GuardianTest, BearingsNearlyAlikeBarAndNoneWrapRound) {
   }
 }
 
-TEST_F(GuardianTest, ASkipHidesThePiecesAndShowsTheSetLid) {
-  Open("31.5", "Hatch");
-  std::vector<Ref<SceneObject>> pieces;
-  for (const char* piece : {"Piece1", "Piece2", "Piece3", "Piece4"}) pieces.push_back(Object(piece));
-  Skip();
-  Play("wait 0.5");
-  for (const Ref<SceneObject> piece : pieces) EXPECT_FALSE(piece->IsActiveSelf()) << piece->name;
-  EXPECT_TRUE(Object("LidSolved")->IsActive());
+// A skip puts the solved picture in place of the pieces.
+TEST_F(GuardianTest, ASkipShowsTheSolvedPictureInPlaceOfThePieces) {
+  struct Case {
+    const char *level, *zone;
+    std::vector<const char*> hidden;
+    const char* shown;
+  };
+  for (const Case& each : {Case{"31.4", "Diamonds", {"Gems"}, "GemsSolved"},
+                           Case{"31.5", "Hatch", {"Piece1", "Piece2", "Piece3", "Piece4"}, "LidSolved"}}) {
+    SCOPED_TRACE(each.level);
+    Open(each.level, each.zone);
+    std::vector<Ref<SceneObject>> hidden;
+    for (const char* name : each.hidden) hidden.push_back(Object(name));
+    Skip();
+    Play("wait 0.5");
+    for (const Ref<SceneObject> piece : hidden) EXPECT_FALSE(piece->IsActiveSelf()) << piece->name;
+    EXPECT_TRUE(Object(each.shown)->IsActive());
+  }
 }
 
 }  // namespace

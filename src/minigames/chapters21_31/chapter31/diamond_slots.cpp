@@ -1,8 +1,7 @@
 #include "minigames/chapters21_31/chapter31/diamond_slots.h"
 
-#include <cmath>
-
 #include "engine/assets/describe.h"
+#include "engine/core/geometry.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
 #include "minigames/framework/mechanics/moves.h"
@@ -11,7 +10,7 @@
 namespace {
 constexpr int kLiftedOrder = 5, kRestingOrder = 4;
 constexpr float kSlideSeconds = 0.15f;
-/// How near, across and up, a dragged diamond comes to another before it sends it away.
+/// How near, seen from above, a dragged diamond comes to another before it sends it away.
 constexpr float kPushReach = 0.7f;
 constexpr float kSpotRadius = 0.1f;
 constexpr DragBox kBox = DragBox::Within(6, 5);
@@ -33,6 +32,7 @@ void DiamondPiece_31_4::OnDisable() {
   if (!moving) return;
   object->SetLocalPosition(slidingTo);
   moving = false;
+  controller->SlideEnded();
 }
 
 void DiamondPiece_31_4::SetSpriteOrder(int order) {
@@ -52,7 +52,7 @@ Routine DiamondPiece_31_4::Slide() {
   controller->BlockAnimation("MoveToPos");
   co_await Moves::ToLocal(object, slidingTo, kSlideSeconds);
   moving = false;
-  controller->UnblockAnimation("MoveToPos");
+  controller->SlideEnded();
   controller->CheckFinish();
 }
 
@@ -107,7 +107,7 @@ void DiamondController_31_4::Holding(Vec3 position) {
   for (const auto other : allDiamonds) {
     if (other == tempDiamond || other->isMoving()) continue;
     const Vec3 at = other->object->Position();
-    if (std::abs(at.x - clampedPostion.x) >= kPushReach || std::abs(at.y - clampedPostion.y) >= kPushReach) continue;
+    if (Distance2D(at, clampedPostion) >= kPushReach) continue;
     other->MoveToPos(returnPos);
     returnPos = at;
   }
@@ -121,6 +121,13 @@ void DiamondController_31_4::Released(Vec3 position, bool isClick, RayHit hit) {
   UnblockAnimation("press");
   diamond->SetSpriteOrder(kRestingOrder);
   holding = false;
+}
+
+// The case stays open until the last of the diamonds has settled: a slide that ended while it closed would find no
+// case to report the win to.
+void DiamondController_31_4::SlideEnded() {
+  if (std::ranges::none_of(allDiamonds, [](Ref<DiamondPiece_31_4> diamond) { return diamond->isMoving(); }))
+    UnblockAnimation("MoveToPos");
 }
 
 Ref<DiamondPiece_31_4> DiamondController_31_4::DiamondAt(Ref<SceneObject> spot) const {

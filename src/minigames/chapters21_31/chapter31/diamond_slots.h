@@ -14,7 +14,7 @@ class DiamondPiece_31_4 final : public Component {
  public:
   static void Describe(ClassInfo<DiamondPiece_31_4>& info);
   void OnStart() override;
-  /// A slide cut short as the close-up closes lands at once, so that the diamond can be taken again.
+  /// A slide cut short as the close-up is hidden lands at once, so that the diamond can be taken again.
   void OnDisable() override;
 
   /// Slides to `position`, unless it is sliding already.
@@ -53,6 +53,8 @@ class DiamondController_31_4 final : public MiniGameInputController {
 
   void CheckFinish();
   void Finish();
+  /// A diamond has come to rest; the case may close once none slides.
+  void SlideEnded();
 
   /// The diamond on a spot, or none.
   Ref<DiamondPiece_31_4> DiamondAt(Ref<SceneObject> spot) const;
