@@ -211,8 +211,8 @@ double HeapMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-/// 200 loads, each drawn, in rounds that take one level of every world in turn, with the memory after each round. What a
-/// level holds goes with it, so once the caches have filled in the first rounds, the memory stays flat.
+/// 200 loads, each drawn, in rounds that take one level of every world in turn, with the memory after each round. What
+/// a level holds goes with it, so once the caches have filled in the first rounds, the memory stays flat.
 void LevelLoads(benchmark::State& state) {
   constexpr int kLoads = 200;
   Driver game({});
