@@ -76,11 +76,25 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 std::string Bitmap::EncodePng() const {
   // Quick over small: a screenshot is written at once and read by people, and the strongest settings take several times
   // as long for a file a quarter smaller. Each row is filtered against its left neighbour, which suits drawn pictures.
-  const size_t rowBytes = 1 + size_t{4} * width;
-  std::string rows(rowBytes * height, '\0');
+  // Row by row, so that no second copy of the whole picture is held.
+  z_stream stream{};
+  if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) throw PictureError("the picture could not be packed");
+  constexpr size_t kChunk = 64 << 10;
+  std::string packed, row(1 + size_t{4} * width, '\0');
+  int status = Z_OK;
+  const auto pack = [&](int flush) {
+    do {
+      const size_t had = packed.size();
+      packed.resize(had + kChunk);
+      stream.next_out = reinterpret_cast<Bytef*>(packed.data() + had);
+      stream.avail_out = kChunk;
+      status = deflate(&stream, flush);
+      packed.resize(had + kChunk - stream.avail_out);
+    } while (stream.avail_out == 0);
+  };
+  row[0] = 1;  // Filtered by "sub".
   for (int y = 0; y < height; ++y) {
-    auto* out = reinterpret_cast<unsigned char*>(rows.data() + rowBytes * y);
-    *out++ = 1;  // Filtered by "sub".
+    auto* out = reinterpret_cast<unsigned char*>(row.data() + 1);
     unsigned char left[4] = {0, 0, 0, 0};
     for (const uint32_t pixel : std::span(Row(y), width)) {
       const unsigned alpha = pixel >> 24;
@@ -92,14 +106,13 @@ std::string Bitmap::EncodePng() const {
       for (int i = 0; i < 4; ++i) *out++ = static_cast<unsigned char>(rgba[i] - left[i]);
       std::copy(std::begin(rgba), std::end(rgba), left);
     }
+    stream.next_in = reinterpret_cast<Bytef*>(row.data());
+    stream.avail_in = static_cast<uInt>(row.size());
+    pack(Z_NO_FLUSH);
   }
-  uLongf packedSize = compressBound(rows.size());
-  std::string packed(packedSize, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
-                rows.size(), Z_BEST_SPEED) != Z_OK) {
-    throw PictureError("the picture could not be packed");
-  }
-  packed.resize(packedSize);
+  pack(Z_FINISH);
+  deflateEnd(&stream);
+  if (status != Z_STREAM_END) throw PictureError("the picture could not be packed");
 
   std::string png(kPngSignature);
   const auto bigEndian = [&](uint32_t number) {
