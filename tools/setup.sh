@@ -3,7 +3,7 @@
 game_packages=(
   g++ cmake ninja-build ccache mold pkg-config
   libsdl2-dev libsdl2-image-dev libepoxy-dev libgl1-mesa-dri libegl1 libgles2
-  librsvg2-dev libcairo2-dev libpango1.0-dev fonts-noto-core fonts-wqy-microhei
+  librsvg2-dev libcairo2-dev libpango1.0-dev zlib1g-dev fonts-noto-core fonts-wqy-microhei
   libopenal-dev libsndfile1-dev libbox2d-dev libglm-dev nlohmann-json3-dev libpugixml-dev
   libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev

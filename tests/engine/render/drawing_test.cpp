@@ -42,6 +42,25 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenDepthThenAge) {
   EXPECT_THAT(ShotAt(0, 0), LooksLike(kGreen)) << "behind the camera";
 }
 
+TEST_F(RenderTest, AnOpaquePictureHidesOnlyWhatLiesWhollyBehindIt) {
+  WriteContent("wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">
+    <path d="M0 0h300v300H0z" fill="#0f0"/></svg>)");
+  const auto layer = [&](std::string_view fields, Vec3 position, int order) { Put(fields, position)->order = order; };
+  layer(R"("size": [20, 10], "color": "#0000ff")", {0, 0, 0}, 0);
+  layer(R"("size": 2, "color": "#ff0000")", {0, 0, 0}, 1);       // Wholly behind the wall.
+  layer(R"("size": 2.2, "color": "#ff0000")", {4.4f, 2, 0}, 1);  // Out by four pixels at the right.
+  layer(R"("size": 2, "color": "#ffff00")", {-5, -2, 0}, 1);     // Half out at the left.
+  layer(R"("image": "wall.svg", "size": 10)", {0.3f, 0, 0}, 2);
+  layer(R"("size": 1, "color": "#ffffff80")", {0, 0, 0}, 3);  // Lets the wall show through.
+  Shoot();
+  EXPECT_THAT(At(0, 0), LooksLike(Color{0.5f, 1, 0.5f}));
+  EXPECT_THAT(At(1.5f, 2), LooksLike(kGreen));
+  EXPECT_THAT(At(5.4f, 2), LooksLike(kRed));
+  EXPECT_THAT(At(-5.5f, -2), LooksLike(Color{1, 1, 0}));
+  EXPECT_THAT(At(-4.3f, -2), LooksLike(kGreen));
+  EXPECT_THAT(At(8, 0), LooksLike(kBlue));
+}
+
 TEST_F(RenderTest, PlacesFlipsAndCutsPictures) {
   Put(R"("image": "gallery/shapes.svg#quarters")", {-8, 0, 0});
   const auto flipped = Put(R"("image": "gallery/shapes.svg#quarters", "flipX": true, "pivot": [0, 0], "size": [4, 2])");

@@ -229,9 +229,70 @@ void Batcher::AddVertices(std::span<const GpuVertex> vertices, const BatchState&
   const bool continues =
       !batches.empty() && batches.back().first + batches.back().count == first && batches.back().state == state;
   if (!continues) batches.push_back({state, first, 0});
+  if (!addingMask) {
+    // Only an upright whole opaque patch is drawn unblended, and it fills its box.
+    spans.push_back({first, static_cast<int>(vertices.size()), glm::max(low, clipLow), glm::min(high, clipHigh),
+                     state.blend == BatchState::Blend::Off && state.mask == BatchState::kNoMask});
+  }
   batches.back().count += static_cast<int>(vertices.size());
   for (GpuVertex vertex : vertices) {
     vertex.position = vertex.position / view.surfaceSize * 2.0f - 1.0f;
     result.vertices.push_back(vertex);
   }
+}
+
+CameraBatches Batcher::Finish() && {
+  DropHidden();
+  return std::move(result);
+}
+
+void Batcher::DropHidden() {
+  if (std::ranges::none_of(spans, &Span::opaque)) return;
+  // Squares of the surface that later opaque patches fill wholly, found from the front to the back.
+  constexpr int kTile = 16;
+  const int columns = static_cast<int>(std::ceil(view.surfaceSize.x / kTile));
+  const int rows = static_cast<int>(std::ceil(view.surfaceSize.y / kTile));
+  if (columns <= 0 || rows <= 0) return;
+  std::vector<bool> filled(static_cast<size_t>(columns) * rows), hidden(spans.size());
+  const auto tileEdge = [&](int tile, int axis) {
+    return std::min(static_cast<float>(tile * kTile), view.surfaceSize[axis]);
+  };
+  bool anyHidden = false;
+  for (size_t i = spans.size(); i-- > 0;) {
+    const Span& span = spans[i];
+    // Every square that a pixel of the span could fall in.
+    const int left = std::clamp(static_cast<int>(std::floor(span.low.x / kTile)), 0, columns - 1);
+    const int right = std::clamp(static_cast<int>(std::ceil(span.high.x / kTile)), left + 1, columns);
+    const int bottom = std::clamp(static_cast<int>(std::floor(span.low.y / kTile)), 0, rows - 1);
+    const int top = std::clamp(static_cast<int>(std::ceil(span.high.y / kTile)), bottom + 1, rows);
+    bool isHidden = true;
+    for (int y = bottom; y < top && isHidden; ++y) {
+      for (int x = left; x < right && isHidden; ++x) isHidden = filled[static_cast<size_t>(y) * columns + x];
+    }
+    hidden[i] = isHidden;
+    anyHidden |= isHidden;
+    if (isHidden || !span.opaque) continue;
+    for (int y = bottom; y < top; ++y) {
+      if (span.low.y > tileEdge(y, 1) || span.high.y < tileEdge(y + 1, 1)) continue;
+      for (int x = left; x < right; ++x) {
+        if (span.low.x <= tileEdge(x, 0) && span.high.x >= tileEdge(x + 1, 0))
+          filled[static_cast<size_t>(y) * columns + x] = true;
+      }
+    }
+  }
+  if (!anyHidden) return;
+  std::vector<Batch> kept;
+  size_t next = 0;
+  for (const Batch& batch : result.batches) {
+    for (; next < spans.size() && spans[next].first < batch.first + batch.count; ++next) {
+      if (hidden[next]) continue;
+      const Span& span = spans[next];
+      if (!kept.empty() && kept.back().state == batch.state && kept.back().first + kept.back().count == span.first) {
+        kept.back().count += span.count;
+      } else {
+        kept.push_back({batch.state, span.first, span.count});
+      }
+    }
+  }
+  result.batches = std::move(kept);
 }

@@ -28,7 +28,8 @@ class Batcher final : public DrawList {
   void BeginRenderer(const Mat4& localToWorld, Look look, int mask = BatchState::kNoMask, bool outsideMask = false);
   /// What `drawShapes` draws becomes a mask instead of being shown.
   int AddMask(const std::function<void()>& drawShapes);
-  CameraBatches Finish() && { return std::move(result); }
+  /// Leaves out what later opaque pictures hide wholly: a software renderer pays for every pixel drawn.
+  CameraBatches Finish() &&;
 
   void SetTransform(const Mat4& localToWorld) override;
   void SetMaterial(const Look* material) override;
@@ -50,6 +51,13 @@ class Batcher final : public DrawList {
     float alpha;
   };
   struct Quad;
+  /// The vertices of one call, with the pixels they could reach.
+  struct Span {
+    int first;
+    int count;
+    Vec2 low, high;
+    bool opaque;  ///< Covers its whole box, with nothing showing through.
+  };
 
   const Picture& Shown(const Picture& picture) const { return look.texture ? look.texture : picture; }
   Vec2 ToPixels(Vec3 local) const { return origin + axisX * local.x + axisY * local.y + axisZ * local.z; }
@@ -62,10 +70,12 @@ class Batcher final : public DrawList {
   void AddPicture(const Picture& picture, Rect where, const Patch& part, Color color, float scale);
   void AddQuad(const Quad& quad, Patch patch, const BatchState& state);
   void AddVertices(std::span<const GpuVertex> vertices, const BatchState& state);
+  void DropHidden();
 
   View view;
   TextureFinder findTexture;
   CameraBatches result;
+  std::vector<Span> spans;
   bool addingMask = false;
 
   // From the current space to pixels.

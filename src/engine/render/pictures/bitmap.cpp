@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <cairo.h>
 #include <fmt/format.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -72,17 +74,65 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 }
 
 std::string Bitmap::EncodePng() const {
-  // cairo wants a pointer it could write through, but only reads it here.
-  auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.data()));
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, Stride());
-  const auto append = [](void* to, const unsigned char* bytes, unsigned count) {
-    static_cast<std::string*>(to)->append(reinterpret_cast<const char*>(bytes), count);
-    return CAIRO_STATUS_SUCCESS;
+  // Quick over small: a screenshot is written at once and read by people, and the strongest settings take several times
+  // as long for a file a quarter smaller. Each row is filtered against its left neighbour, which suits drawn pictures.
+  // Row by row, so that no second copy of the whole picture is held.
+  z_stream stream{};
+  if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) throw PictureError("the picture could not be packed");
+  constexpr size_t kChunk = 64 << 10;
+  std::string packed, row(1 + size_t{4} * width, '\0');
+  int status = Z_OK;
+  const auto pack = [&](int flush) {
+    do {
+      const size_t had = packed.size();
+      packed.resize(had + kChunk);
+      stream.next_out = reinterpret_cast<Bytef*>(packed.data() + had);
+      stream.avail_out = kChunk;
+      status = deflate(&stream, flush);
+      packed.resize(had + kChunk - stream.avail_out);
+    } while (stream.avail_out == 0);
   };
-  std::string png;
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &png);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) throw PictureError(cairo_status_to_string(status));
+  row[0] = 1;  // Filtered by "sub".
+  for (int y = 0; y < height; ++y) {
+    auto* out = reinterpret_cast<unsigned char*>(row.data() + 1);
+    unsigned char left[4] = {0, 0, 0, 0};
+    for (const uint32_t pixel : std::span(Row(y), width)) {
+      const unsigned alpha = pixel >> 24;
+      const auto straight = [&](int shift) -> unsigned char {
+        const unsigned channel = pixel >> shift & 0xff;
+        return alpha == 0 ? 0 : static_cast<unsigned char>((channel * 255 + alpha / 2) / alpha);
+      };
+      const unsigned char rgba[4] = {straight(16), straight(8), straight(0), static_cast<unsigned char>(alpha)};
+      for (int i = 0; i < 4; ++i) *out++ = static_cast<unsigned char>(rgba[i] - left[i]);
+      std::copy(std::begin(rgba), std::end(rgba), left);
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(row.data());
+    stream.avail_in = static_cast<uInt>(row.size());
+    pack(Z_NO_FLUSH);
+  }
+  pack(Z_FINISH);
+  deflateEnd(&stream);
+  if (status != Z_STREAM_END) throw PictureError("the picture could not be packed");
+
+  std::string png(kPngSignature);
+  const auto bigEndian = [&](uint32_t number) {
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>(number >> shift & 0xff));
+  };
+  const auto chunk = [&](std::string_view type, std::string_view data) {
+    bigEndian(static_cast<uint32_t>(data.size()));
+    const size_t start = png.size();
+    png.append(type).append(data);
+    bigEndian(static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(png.data() + start), static_cast<uInt>(png.size() - start))));
+  };
+  std::string header;
+  for (const uint32_t side : {static_cast<uint32_t>(width), static_cast<uint32_t>(height)}) {
+    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<char>(side >> shift & 0xff));
+  }
+  header += std::string_view("\x08\x06\x00\x00\x00", 5);  // 8 bits a channel, RGBA, deflate, no interlace.
+  chunk("IHDR", header);
+  chunk("IDAT", packed);
+  chunk("IEND", "");
   return png;
 }
 
