@@ -20,10 +20,7 @@ void TetrisTrigger_30_1::Describe(ClassInfo<TetrisTrigger_30_1>& info) {
 }
 
 bool TetrisTrigger_30_1::somethingOver() {
-  Ref<TetrisPiece_30_1> piece;
-  for (const Ref<Collider> collider : Physics::AllInCircle(object->Position(), kCellProbe, mask)) {
-    if ((piece = collider->Get<TetrisPiece_30_1>())) break;
-  }
+  const Ref<TetrisPiece_30_1> piece = ProbeGrid::BlockAt<TetrisPiece_30_1>(object->Position(), kCellProbe, mask);
   otherObj = piece ? Ref<SceneObject>(piece->object) : nullptr;
   return static_cast<bool>(piece);
 }
@@ -49,19 +46,13 @@ Vec3 TetrisPiece_30_1::MovePiece(int directionID) {
 }
 
 void TetrisPiece_30_1::numberOfTimesItCanMove(Vec3 dir) {
-  const Vec3 step = dir * static_cast<float>(counter);
-  for (const Ref<SceneObject> point : triggerPoints) {
-    bool onGrid = false;
-    for (const Ref<Collider> collider : Physics::AllInCircle(point->Position() + step, kPointProbe, mask)) {
-      const Ref<TetrisTrigger_30_1> cell = collider->Get<TetrisTrigger_30_1>();
-      if (!cell) continue;
-      // A cell under another piece bars the way; one under this piece is its own to move into.
-      if (cell->somethingOver() && cell->otherObj != Ref<SceneObject>(object)) return;
-      onGrid = true;
-    }
-    if (!onGrid) return;
-  }
-  ++counter;
+  // A cell under another piece bars the way; one under this piece is its own to move into.
+  const auto admits = [this](Ref<TetrisTrigger_30_1> cell) {
+    return !cell->somethingOver() || cell->otherObj == Ref<SceneObject>(object);
+  };
+  if (ProbeGrid::CanStep<TetrisTrigger_30_1>(triggerPoints, dir * static_cast<float>(counter), kPointProbe, admits,
+                                             mask))
+    ++counter;
 }
 
 void TetrisController_30_1::Describe(ClassInfo<TetrisController_30_1>& info) {

@@ -12,22 +12,23 @@ namespace ProbeGrid {
 /// One cell's length in a direction: 0 right, 1 left, 2 up, 3 down; nothing for any other.
 Vec3 Step(int direction, float length);
 
-/// The first collider in the circle whose object carries a `Block`.
+/// The first collider in the circle, on those layers, whose object carries a `Block`.
 template <class Block>
-Ref<Block> BlockAt(Vec2 point, float radius) {
-  for (const Ref<Collider> collider : Physics::AllInCircle(point, radius)) {
+Ref<Block> BlockAt(Vec2 point, float radius, LayerMask layers = LayerMask::Hittable()) {
+  for (const Ref<Collider> collider : Physics::AllInCircle(point, radius, layers)) {
     if (const Ref<Block> block = collider->Get<Block>()) return block;
   }
   return {};
 }
 
 /// Whether each point, moved by `step`, finds at least one `Cell` within `radius`, and every cell that it finds lets
-/// the block in (`admits`: free, or covered by the moving block itself).
+/// the block in (`admits`: free, or covered by the moving block itself). Only cells on those layers count.
 template <class Cell, class Admits>
-bool CanStep(const std::vector<Ref<SceneObject>>& points, Vec3 step, float radius, Admits admits) {
+bool CanStep(const std::vector<Ref<SceneObject>>& points, Vec3 step, float radius, Admits admits,
+             LayerMask layers = LayerMask::Hittable()) {
   for (const Ref<SceneObject> point : points) {
     bool found = false;
-    for (const Ref<Collider> collider : Physics::AllInCircle(point->Position() + step, radius)) {
+    for (const Ref<Collider> collider : Physics::AllInCircle(point->Position() + step, radius, layers)) {
       const Ref<Cell> cell = collider->Get<Cell>();
       if (!cell) continue;
       if (!admits(cell)) return false;
