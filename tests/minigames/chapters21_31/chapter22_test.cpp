@@ -12,7 +12,6 @@ namespace {
 
 class DungeonTest : public PuzzleEndingTest {
  protected:
-  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
 };
 
 TEST_F(DungeonTest, ATapBesideTheBoltsDoesNothingAndTheLastBoltStillGlidesHomeOnceTheLockIsOpen) {

@@ -15,12 +15,6 @@ namespace {
 
 class AquariumTest : public PuzzleEndingTest {
  protected:
-  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
-  static Vec3 LocalAt(std::string_view name) { return Driver::Object(name)->LocalPosition(); }
-  void UseFourThree() {
-    game.options.width = 1024;
-    game.options.height = 768;
-  }
 };
 
 // The slate: each stick's groove, by index into both lists of grooves, across first.

@@ -9,7 +9,6 @@ namespace {
 
 class PitTest : public PuzzleEndingTest {
  protected:
-  static Ref<SceneObject> Object(std::string_view name) { return Driver::Object(name); }
 };
 
 TEST_F(PitTest, ALiftedTileDropsBackAndAGearTurnsOnlyWhileItsWellsAreRight) {

@@ -14,7 +14,6 @@ namespace {
 
 class GuardianTest : public PuzzleEndingTest {
  protected:
-  static Ref<SceneObject> Object(std::string_view name) { return Driver::Object(name); }
 };
 
 // A bolt strikes only strictly inside the hoop, and the hit fires no exit of its own; winding again takes longer
