@@ -1,5 +1,5 @@
 // Two taps swap two pieces: each piece hangs in a slot of its own, and the second tap hangs each in the other's slot.
-// Pieces trade only within one board, as the tiles of one mosaic segment do. `SwapPiece` is such a piece that a tap lifts.
+// Pieces trade only within one board, as the tiles of one mosaic segment do. A `SwapPiece` is lifted by the first tap.
 #pragma once
 
 #include "engine/core/component.h"
