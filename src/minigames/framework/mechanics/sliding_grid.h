@@ -1,6 +1,7 @@
 // A whole sliding-block board: cells, blocks that the finger slides a cell at a time for each range it goes, and the
 // board that is won when the main block stands on the first cell. What lies where is probed (probe_grid.h). Each board
-// derives its cell, its block and its controller from these, and gives its own reactions and reports.
+// derives its cell, its block and its controller from these, and gives its own reactions and reports; a board whose
+// blocks move otherwise may take only the cell.
 #pragma once
 
 #include <string>
