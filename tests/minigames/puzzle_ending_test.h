@@ -51,6 +51,19 @@ class PuzzleEndingTest : public GameTest {
     }
   }
 
+  /// Presses at a point of the world, moves the finger to another and lets go, a step between each; no waits.
+  void DragBetween(Vec3 from, Vec3 to) {
+    game.Press(Driver::ScreenPointOf(from));
+    game.Step();
+    game.Move(Driver::ScreenPointOf(to), 0.3);
+    game.Step();
+    game.Release();
+    game.Step();
+  }
+  /// The same by that many world units.
+  void DragFrom(Vec3 from, Vec2 by) { DragBetween(from, from + Vec3(by, 0)); }
+  void DragBy(std::string_view name, Vec2 by) { DragFrom(At(name), by); }
+
   /// A tap that does not wait for the puzzle to come to rest.
   void TapNow(const std::string& target) { game.TapAt(game.Aim(target)); }
   void Skip() { InputManager::instance->MiniGameSkipped(puzzle->object->name); }

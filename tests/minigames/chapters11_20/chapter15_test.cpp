@@ -5,19 +5,7 @@
 
 namespace {
 
-class IslandTest : public PuzzleEndingTest {
- protected:
-  /// Presses the piece, moves the finger by that many world units and lets go; no waits.
-  void DragBy(std::string_view name, Vec2 by) {
-    const Vec3 from = At(name);
-    game.Press(Driver::ScreenPointOf(from));
-    game.Step();
-    game.Move(Driver::ScreenPointOf(from + Vec3(by, 0)), 0.3);
-    game.Step();
-    game.Release();
-    game.Step();
-  }
-};
+class IslandTest : public PuzzleEndingTest {};
 
 TEST_F(IslandTest, ANutMovesOnlyIntoTheFreeHoleNextToItOrOverOneNeighbour) {
   Open("15.2", "Coconuts");

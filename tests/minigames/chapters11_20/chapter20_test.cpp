@@ -17,15 +17,6 @@ namespace {
 class GiantsKitchenTest : public PuzzleEndingTest {
  protected:
   static void Put(std::string_view name, Vec3 world) { Driver::Object(name)->SetPosition(world); }
-  /// Presses there, moves the finger by that many world units and lets go; no waits.
-  void DragFrom(Vec3 from, Vec2 by) {
-    game.Press(Driver::ScreenPointOf(from));
-    game.Step();
-    game.Move(Driver::ScreenPointOf(from + Vec3(by, 0)), 0.3);
-    game.Step();
-    game.Release();
-    game.Step();
-  }
 };
 
 TEST_F(GiantsKitchenTest, TheMirrorIsWholeOnlyWhenAtAReleaseEveryShardLiesNearerThanItsReachInThePlane) {

@@ -10,9 +10,7 @@
 
 namespace {
 
-class DungeonTest : public PuzzleEndingTest {
- protected:
-};
+class DungeonTest : public PuzzleEndingTest {};
 
 TEST_F(DungeonTest, ATapBesideTheBoltsDoesNothingAndTheLastBoltStillGlidesHomeOnceTheLockIsOpen) {
   Open("22.1", "Latches");

@@ -7,9 +7,7 @@
 
 namespace {
 
-class PitTest : public PuzzleEndingTest {
- protected:
-};
+class PitTest : public PuzzleEndingTest {};
 
 TEST_F(PitTest, ALiftedTileDropsBackAndAGearTurnsOnlyWhileItsWellsAreRight) {
   Open("26.2", "Hexes");
