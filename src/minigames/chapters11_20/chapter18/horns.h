@@ -16,7 +16,7 @@ class RogButton_18_5 final : public Component {
 
 class RogController_18_5 final : public OrderedButtons<RogButton_18_5> {
  public:
-  RogController_18_5() : OrderedButtons({4, 1, 0, 2, 3, 4, 3, 0, 1}) {}
+  RogController_18_5() : OrderedButtons({4, 1, 0, 2, 3, 4, 3, 0, 1}, true, "<color=green> Finished </color>") {}
   static void Describe(ClassInfo<RogController_18_5>& info);
   void OnStart() override { ReportStarted("horn_18_5"); }
 

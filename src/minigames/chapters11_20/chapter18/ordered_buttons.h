@@ -25,8 +25,9 @@ class OrderedButtons : public MiniGameInputController {
     MiniGameInputController::Released(position, isClick, hit);
     if (finished || !pressed) return;
     const Ref<Button> button = std::exchange(pressed, nullptr);
-    button->ShowPressed(false);
+    if (restBeforeTap) button->ShowPressed(false);
     if (isClick) Click(button->ID);
+    if (!restBeforeTap) button->ShowPressed(false);
     UnblockAnimation("press");
   }
   void MiniGameSkipped(const std::string& miniGameId) override {
@@ -49,13 +50,16 @@ class OrderedButtons : public MiniGameInputController {
     }
   }
   void Finish() {
-    Log::Info("<color=green>Finished!</color>");
+    Log::Info("{}", finishLine);
     Puzzle::Finish();
     finished = true;
   }
 
  protected:
-  explicit OrderedButtons(TapSequence order) : finalCombination(std::move(order)) {}
+  /// `restBeforeTap`: the button is shown at rest before its tap counts, not after. `finishLine` goes to the log as
+  /// the order is finished.
+  OrderedButtons(TapSequence order, bool restBeforeTap, const char* finishLine)
+      : finalCombination(std::move(order)), restBeforeTap(restBeforeTap), finishLine(finishLine) {}
   /// The answer to every tap.
   virtual void Clicked() = 0;
   /// After a wrong tap, when the order has started again.
@@ -65,4 +69,8 @@ class OrderedButtons : public MiniGameInputController {
   TapSequence finalCombination;
   Ref<Button> pressed;
   bool finished = false;
+
+ private:
+  bool restBeforeTap;
+  const char* finishLine;
 };

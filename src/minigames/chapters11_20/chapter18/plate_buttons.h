@@ -19,7 +19,7 @@ class ButtonClick_18_1 final : public Component {
 
 class ButtonController_18_1 final : public OrderedButtons<ButtonClick_18_1> {
  public:
-  ButtonController_18_1() : OrderedButtons({0, 1, 2, 3}) {}
+  ButtonController_18_1() : OrderedButtons({0, 1, 2, 3}, false, "<color=green>Finished!</color>") {}
   static void Describe(ClassInfo<ButtonController_18_1>& info);
   void OnStart() override { ReportStarted(isLeft ? "plate_left_18_1" : "plate_right_18_1"); }
 

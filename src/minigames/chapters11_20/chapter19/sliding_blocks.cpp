@@ -39,3 +39,9 @@ void SlidingPuzzle_19_3::Solved() {
   ReportCompleted();
   Finish();
 }
+
+void SlidingPuzzle_19_3::Finish() {
+  Log::Info("<color=green>Finish</color>");
+  Puzzle::Finish();
+  finished = true;
+}

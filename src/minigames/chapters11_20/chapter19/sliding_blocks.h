@@ -23,6 +23,8 @@ class SlidingPuzzle_19_3 final : public SlidingGridController<SlidingPuzzleTrigg
   void OnStart() override;
   /// The solved picture takes the blocks' place; a skip here reports nothing.
   void MiniGameSkipped(const std::string& /*miniGameId*/) override { ShowSolved(); }
+  /// Said in the log first, and the board counts as finished only once the close-up has been told.
+  void Finish() override;
 
  private:
   /// One of three sounds, at random.

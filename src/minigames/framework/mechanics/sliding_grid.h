@@ -122,7 +122,7 @@ class SlidingGridController : public MiniGameInputController {
     const Ref<Block> block = target->otherObj->template Get<Block>();
     if (block && block->mainPiece) Solved();
   }
-  void Finish() {
+  virtual void Finish() {
     finished = true;
     Puzzle::Finish();
     Log::Info("<color=green>Finished!</color>");
