@@ -26,6 +26,15 @@ class HintTest : public LevelTest {
   }
   static UserInventory& Wallet() { return *EconomyManager::instance->inventory; }
   static bool HandShows() { return Driver::Object("HintHand")->Position().x < 100; }
+  /// From now on counts in `hintsUsed` each hint paid for, and asks for one while a finger is down in the room.
+  void AskDuringAPress() {
+    ReactionController::instance->hint.Add(
+        nullptr, [this](const std::string& id, CompletionType) { hintsUsed += id == "Hint Used"; });
+    Play("press 0,4");
+    HintManager::instance->HintButtonClicked();
+  }
+
+  int hintsUsed = 0;
 };
 
 TEST_F(HintTest, QuillonPaysForTheFirstGroupAndTheWalletForEachFurtherOne) {
@@ -159,17 +168,13 @@ TEST_F(HintTest, TheViewKeepsStillWhileAPressHoldsTheHintBack) {
 TEST_F(HintTest, AHintHeldBackByAPressIsPaidForOnlyWhenItShows) {
   // The urn's tap shows once the press ends, and only then is the free help spent.
   Enter("9.5", 1, 0);
-  int used = 0;
-  ReactionController::instance->hint.Add(nullptr,
-                                         [&](const std::string& id, CompletionType) { used += id == "Hint Used"; });
-  Play("press 0,4");
-  HintManager::instance->HintButtonClicked();
+  AskDuringAPress();
   Play("wait 1");
   EXPECT_TRUE(QuillonHelpController::instance->IsHelpAvailable());
   Play("release \n wait 2");
   EXPECT_TRUE(HandShows());
   EXPECT_FALSE(QuillonHelpController::instance->IsHelpAvailable());
-  EXPECT_EQ(used, 1);
+  EXPECT_EQ(hintsUsed, 1);
 }
 
 TEST_F(HintTest, AHintHeldBackByAPressThatThenShowsNothingCostsNothing) {
@@ -182,15 +187,11 @@ TEST_F(HintTest, AHintHeldBackByAPressThatThenShowsNothingCostsNothing) {
     { "template": "kit/tasks/shake", "with": { "thing": "Urn" } }, { "template": "kit/tasks/tap", "with": { "thing": "Urn" } }
   ] } })");
   Enter("9.5", 1, 0);
-  int used = 0;
-  ReactionController::instance->hint.Add(nullptr,
-                                         [&](const std::string& id, CompletionType) { used += id == "Hint Used"; });
-  Play("press 0,4");
-  HintManager::instance->HintButtonClicked();
+  AskDuringAPress();
   Play("wait 1 \n release \n wait 2");
   EXPECT_FALSE(HandShows());
   EXPECT_TRUE(QuillonHelpController::instance->IsHelpAvailable());
-  EXPECT_EQ(used, 0);
+  EXPECT_EQ(hintsUsed, 0);
 }
 
 TEST_F(HintTest, AHandStoppedInMidGlideStaysAway) {

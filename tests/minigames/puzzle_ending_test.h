@@ -28,6 +28,42 @@ class PuzzleEndingTest : public GameTest {
     puzzle = Driver::Object("Zones/" + zone)->GetBelow<MiniGameInputController>();
   }
 
+  static Ref<SceneObject> Object(std::string_view name) { return Driver::Object(name); }
+  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
+  static Vec3 LocalAt(std::string_view name) { return Driver::Object(name)->LocalPosition(); }
+
+  /// A 4:3 screen for the game that starts next.
+  void UseFourThree() {
+    game.options.width = 1024;
+    game.options.height = 768;
+  }
+  /// Runs `body` on the usual screen, then on a 4:3 one from a new start, with the share of a close-up's size that
+  /// shows: 1, then 0.75.
+  template <class Body>
+  void OnBothScreens(Body body) {
+    for (const bool fourThree : {false, true}) {
+      SCOPED_TRACE(fourThree ? "4:3" : "16:9");
+      if (fourThree) {
+        game.Quit();
+        UseFourThree();
+      }
+      body(fourThree ? 0.75f : 1.0f);
+    }
+  }
+
+  /// Presses at a point of the world, moves the finger to another and lets go, a step between each; no waits.
+  void DragBetween(Vec3 from, Vec3 to) {
+    game.Press(Driver::ScreenPointOf(from));
+    game.Step();
+    game.Move(Driver::ScreenPointOf(to), 0.3);
+    game.Step();
+    game.Release();
+    game.Step();
+  }
+  /// The same by that many world units.
+  void DragFrom(Vec3 from, Vec2 by) { DragBetween(from, from + Vec3(by, 0)); }
+  void DragBy(std::string_view name, Vec2 by) { DragFrom(At(name), by); }
+
   /// A tap that does not wait for the puzzle to come to rest.
   void TapNow(const std::string& target) { game.TapAt(game.Aim(target)); }
   void Skip() { InputManager::instance->MiniGameSkipped(puzzle->object->name); }

@@ -33,8 +33,7 @@ TEST_F(SkyWorkroomTest, AWrongChessmanPutsTheLampsOutAndBeginsNothing) {
 }
 
 TEST_F(SkyWorkroomTest, TheVisorStaysInAFrameThatShrinksWithTheZone) {
-  game.options.width = 1024;
-  game.options.height = 768;
+  UseFourThree();
   Open("3.3", "Telescope");
   Play("drag Visor 5,-5");
   const Vec3 offset = Driver::Object("Visor")->Position() - Driver::Object("Visor")->Parent()->Position();

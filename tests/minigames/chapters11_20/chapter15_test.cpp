@@ -5,25 +5,7 @@
 
 namespace {
 
-class IslandTest : public PuzzleEndingTest {
- protected:
-  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
-  static Vec3 LocalAt(std::string_view name) { return Driver::Object(name)->LocalPosition(); }
-  /// Presses the piece, moves the finger by that many world units and lets go; no waits.
-  void DragBy(std::string_view name, Vec2 by) {
-    const Vec3 from = At(name);
-    game.Press(Driver::ScreenPointOf(from));
-    game.Step();
-    game.Move(Driver::ScreenPointOf(from + Vec3(by, 0)), 0.3);
-    game.Step();
-    game.Release();
-    game.Step();
-  }
-  void UseFourThree() {
-    game.options.width = 1024;
-    game.options.height = 768;
-  }
-};
+class IslandTest : public PuzzleEndingTest {};
 
 TEST_F(IslandTest, ANutMovesOnlyIntoTheFreeHoleNextToItOrOverOneNeighbour) {
   Open("15.2", "Coconuts");

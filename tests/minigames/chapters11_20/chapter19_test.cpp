@@ -1,8 +1,4 @@
 // The rules of the mushroom cave's puzzles that their walkthroughs do not show.
-#include <deque>
-#include <map>
-#include <set>
-
 #include "engine/render/sprite.h"
 #include "minigames/chapters11_20/chapter19/chains.h"
 #include "minigames/chapters11_20/chapter19/dominoes.h"
@@ -10,12 +6,12 @@
 #include "minigames/chapters11_20/chapter19/lenses.h"
 #include "minigames/chapters11_20/chapter19/sliding_blocks.h"
 #include "minigames/puzzle_ending_test.h"
+#include "minigames/sliding_board.h"
 
 namespace {
 
 class MushroomCaveTest : public PuzzleEndingTest {
  protected:
-  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
   static Ref<SocivaDrag_19_2> Lens(int index) { return The<SocivaDrag_19_2>(fmt::format("Lens{}", index)); }
   /// The colours that the lens shows.
   static std::vector<int> Shown(int index) {
@@ -93,91 +89,11 @@ TEST_F(MushroomCaveTest, APairMovesAsOneJoinsNoThirdLensAndComesApartWhenItsUppe
   EXPECT_EQ(Lens(1)->socivoMask->backOrder, 30);
 }
 
-/// The tray's blocks as the cells that they cover, a cell being a step of the board's pitch.
-struct Board {
-  using Cell = std::pair<int, int>;
-  /// The main block first; each block as the offsets of its cells from its first, and where that first lies.
-  std::vector<std::vector<Cell>> shapes;
-  std::vector<Cell> start;
-  std::set<Cell> cells;
-  Cell target;
-
-  static Cell CellAt(Vec3 position, Vec3 origin, float pitch) {
-    return {static_cast<int>(std::lround((position.x - origin.x) / pitch)),
-            static_cast<int>(std::lround((position.y - origin.y) / pitch))};
-  }
-
-  /// The fewest single-cell moves that bring the main block over the target; none when it cannot get there.
-  std::optional<int> Solve() const {
-    using State = std::vector<Cell>;
-    // Blocks of one shape are alike, so a state lists them sorted.
-    const auto canonical = [&](State state) {
-      std::map<std::vector<Cell>, std::vector<Cell>> byShape;
-      for (size_t i = 1; i < state.size(); ++i) byShape[shapes[i]].push_back(state[i]);
-      State key = {state[0]};
-      for (auto& [shape, places] : byShape) {
-        std::ranges::sort(places);
-        key.insert(key.end(), places.begin(), places.end());
-      }
-      return key;
-    };
-    const auto covers = [&](size_t block, Cell at, Cell cell) {
-      return std::ranges::any_of(shapes[block], [&](Cell offset) {
-        return Cell{at.first + offset.first, at.second + offset.second} == cell;
-      });
-    };
-    std::set<State> seen = {canonical(start)};
-    std::deque<std::pair<State, int>> open = {{start, 0}};
-    while (!open.empty()) {
-      const auto [state, moves] = open.front();
-      open.pop_front();
-      if (covers(0, state[0], target)) return moves;
-      for (size_t block = 0; block < state.size(); ++block) {
-        for (const Cell step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-          const Cell to = {state[block].first + step.first, state[block].second + step.second};
-          const bool fits = std::ranges::all_of(shapes[block], [&](Cell offset) {
-            const Cell cell = {to.first + offset.first, to.second + offset.second};
-            if (!cells.contains(cell)) return false;
-            for (size_t other = 0; other < state.size(); ++other) {
-              if (other != block && covers(other, state[other], cell)) return false;
-            }
-            return true;
-          });
-          if (!fits) continue;
-          State next = state;
-          next[block] = to;
-          if (seen.insert(canonical(next)).second) open.push_back({next, moves + 1});
-        }
-      }
-    }
-    return std::nullopt;
-  }
-};
-
 TEST_F(MushroomCaveTest, TheTrayIsSolvableFromItsStartAndNotInAFewMoves) {
   Open("19.3", "Tray");
   const auto triggers = Driver::Object("Zones/Tray")->GetAllBelow<SlidingPuzzleTrigger_19_3>();
-  const Vec3 origin = triggers.front()->object->Position();
-  const float pitch = 0.898f;
-  Board board;
-  board.target = {0, 0};
-  for (const auto cell : triggers) board.cells.insert(Board::CellAt(cell->object->Position(), origin, pitch));
-  auto pieces = Driver::Object("Zones/Tray")->GetAllBelow<SlidingPuzzlePiece_19_3>();
-  std::ranges::stable_partition(pieces, [](auto piece) { return piece->mainPiece; });
-  ASSERT_TRUE(pieces.front()->mainPiece);
-  for (const auto piece : pieces) {
-    std::vector<Board::Cell> shape;
-    for (const auto point : piece->triggerPoints) {
-      const Board::Cell cell = Board::CellAt(point->Position(), origin, pitch);
-      EXPECT_TRUE(board.cells.contains(cell)) << piece->object->name;
-      shape.push_back(cell);
-    }
-    std::ranges::sort(shape);
-    const Board::Cell first = shape.front();
-    board.start.push_back(first);
-    for (auto& cell : shape) cell = {cell.first - first.first, cell.second - first.second};
-    board.shapes.push_back(shape);
-  }
+  SlidingBoard board;
+  board.Read(triggers, Driver::Object("Zones/Tray")->GetAllBelow<SlidingPuzzlePiece_19_3>(), 0.898f);
   const std::optional<int> moves = board.Solve();
   ASSERT_TRUE(moves);
   EXPECT_GE(*moves, 15);
@@ -198,8 +114,7 @@ TEST_F(MushroomCaveTest, ABlockStepsACellForEachRangeTheFingerGoesAndOnlyIntoFre
 }
 
 TEST_F(MushroomCaveTest, AStoneOnTheTargetFinishesNothingAndOnFourThreeACellIsSmaller) {
-  game.options.width = 1024;
-  game.options.height = 768;
+  UseFourThree();
   Open("19.3", "Tray");
   const Vec3 stone = At("Stone0");
   Play("drag Stone0 Stone0+-0.7,0 \n wait 0.2");

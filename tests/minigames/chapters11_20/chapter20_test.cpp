@@ -16,17 +16,7 @@ namespace {
 
 class GiantsKitchenTest : public PuzzleEndingTest {
  protected:
-  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
   static void Put(std::string_view name, Vec3 world) { Driver::Object(name)->SetPosition(world); }
-  /// Presses there, moves the finger by that many world units and lets go; no waits.
-  void DragFrom(Vec3 from, Vec2 by) {
-    game.Press(Driver::ScreenPointOf(from));
-    game.Step();
-    game.Move(Driver::ScreenPointOf(from + Vec3(by, 0)), 0.3);
-    game.Step();
-    game.Release();
-    game.Step();
-  }
 };
 
 TEST_F(GiantsKitchenTest, TheMirrorIsWholeOnlyWhenAtAReleaseEveryShardLiesNearerThanItsReachInThePlane) {
@@ -63,10 +53,7 @@ TEST_F(GiantsKitchenTest, TheShardTouchedLastIsDrawnOnTopAndNearest) {
 }
 
 TEST_F(GiantsKitchenTest, TheTowelStaysInItsBoxOnAnyScreenAndEveryReleaseIsHeard) {
-  for (const bool fourThree : {false, true}) {
-    SCOPED_TRACE(fourThree);
-    game.options.width = fourThree ? 1024 : 1280;
-    game.options.height = fourThree ? 768 : 720;
+  OnBothScreens([&](float) {
     Open("20.2", "Mirror");
     const auto towel = Driver::Object("Towel");
     DragFrom(At("Towel"), {-20, 20});
@@ -82,7 +69,7 @@ TEST_F(GiantsKitchenTest, TheTowelStaysInItsBoxOnAnyScreenAndEveryReleaseIsHeard
     EXPECT_TRUE(game.Happened("reaction", "ogledaloMoveRelease"));
     EXPECT_FALSE(game.Happened("reaction", "ogledaloMovePress"));
     EXPECT_EQ(towel->LocalPosition(), left);
-  }
+  });
 }
 
 class OctagonsTest : public GiantsKitchenTest {

@@ -96,8 +96,7 @@ TEST_F(SwampTest, ATapInMidMoveSendsTheStripOnToTheNextHeightAndOnlyATapMovesOne
 }
 
 TEST_F(SwampTest, OnFourThreeTheStripsHeightsAreThreeQuartersAndTheirPlaceAlongStays) {
-  game.options.width = 1024;
-  game.options.height = 768;
+  UseFourThree();
   Open("21.1", "Strips");
   const auto strip = Driver::Object("Strip2");
   const float x = strip->Position().x;

@@ -10,10 +10,7 @@
 
 namespace {
 
-class DungeonTest : public PuzzleEndingTest {
- protected:
-  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
-};
+class DungeonTest : public PuzzleEndingTest {};
 
 TEST_F(DungeonTest, ATapBesideTheBoltsDoesNothingAndTheLastBoltStillGlidesHomeOnceTheLockIsOpen) {
   Open("22.1", "Latches");

@@ -19,7 +19,6 @@ namespace {
 
 class CaravanTest : public PuzzleEndingTest {
  protected:
-  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
   static float Apart(std::string_view a, std::string_view b) { return Distance(At(a), At(b)); }
 };
 

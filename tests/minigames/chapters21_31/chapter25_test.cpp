@@ -13,15 +13,7 @@
 
 namespace {
 
-class AquariumTest : public PuzzleEndingTest {
- protected:
-  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
-  static Vec3 LocalAt(std::string_view name) { return Driver::Object(name)->LocalPosition(); }
-  void UseFourThree() {
-    game.options.width = 1024;
-    game.options.height = 768;
-  }
-};
+class AquariumTest : public PuzzleEndingTest {};
 
 // The slate: each stick's groove, by index into both lists of grooves, across first.
 class SlateTest : public AquariumTest {
@@ -89,16 +81,6 @@ class SlateTest : public AquariumTest {
     }
     return false;
   }
-
-  /// Presses the stick, moves the finger onto that world point and lets go; no waits.
-  void DragTo(std::string_view stick, Vec3 to) {
-    game.Press(Driver::ScreenPointOf(At(stick)));
-    game.Step();
-    game.Move(Driver::ScreenPointOf(to), 0.3);
-    game.Step();
-    game.Release();
-    game.Step();
-  }
 };
 
 TEST_F(SlateTest, TheFigureIsLaidInThreeMovesAndInNoFewer) {
@@ -122,16 +104,16 @@ TEST_F(SlateTest, AStickLiesOnlyOnAFreeGrooveOfItsOwnLieAndOtherwiseGoesBackUnlo
   // An upright groove close by, a groove where another stick lies, its own groove, and the bare slate.
   for (const Drop& drop : {Drop{"Upright7", {0.3f, 0, 0}}, Drop{"Across5", {}}, Drop{"Across8", {0.4f, 0.3f, 0}},
                            Drop{"Across8", {0, -1.2f, 0}}}) {
-    DragTo("Match5", At(drop.onto) + drop.offset);
+    DragBetween(At("Match5"), At(drop.onto) + drop.offset);
     EXPECT_EQ(LocalAt("Match5"), home) << drop.onto;
     EXPECT_FALSE(stick->blockClick) << drop.onto;
     Play("expect field SlateGame MatchMove_25_2.counter 0");
   }
   // A placed stick stays put.
-  DragTo("Match5", At("Across3"));
+  DragBetween(At("Match5"), At("Across3"));
   const Vec3 placed = At("Match5");
   EXPECT_TRUE(stick->blockClick);
-  DragTo("Match5", At("Across6"));
+  DragBetween(At("Match5"), At("Across6"));
   EXPECT_EQ(At("Match5"), placed);
   Play("expect field SlateGame MatchMove_25_2.counter 1");
 }
@@ -140,7 +122,7 @@ TEST_F(SlateTest, OnFourThreeAStickBetweenTwoGroovesTakesTheFirstListedNotTheNea
   UseFourThree();
   Open("25.2", "Slate");
   const Vec3 low = At("Across3"), high = At("Across6");
-  DragTo("Match5", Lerp(low, high, 0.6f));
+  DragBetween(At("Match5"), Lerp(low, high, 0.6f));
   EXPECT_NEAR(Distance2D(At("Match5"), low), 0, 1e-4);
 }
 
@@ -151,11 +133,11 @@ TEST_F(SlateTest, AWrongFigureHoldsTheCloseUpForHalfASecondThenSendsEveryStickBa
   std::map<std::string, Vec3> homes;
   for (int i = 0; i < 10; ++i) homes[fmt::format("Match{}", i)] = LocalAt(fmt::format("Match{}", i));
   // One stick laid, then closed, the view moved, and opened again where the camera now stands.
-  DragTo("Match5", At("Across3"));
+  DragBetween(At("Match5"), At("Across3"));
   Play("key back \n wait 1 \n drag 2,-1 -5,-1 \n wait 1");
   OpenZone("Slate");
-  DragTo("Match7", At("Upright0"));
-  DragTo("Match9", At("Upright5"));
+  DragBetween(At("Match7"), At("Upright0"));
+  DragBetween(At("Match9"), At("Upright5"));
   Play("expect field SlateGame MatchMove_25_2.finished true \n key back \n wait 0.3 \n expect shown SlateGame");
   Play("wait 0.4");
   for (const auto& [name, home] : homes) {
@@ -168,9 +150,9 @@ TEST_F(SlateTest, AWrongFigureHoldsTheCloseUpForHalfASecondThenSendsEveryStickBa
 TEST_F(SlateTest, ASkipDuringTheLookFinishesOnceAndShowsTheSolvedFigure) {
   Open("25.2", "Slate");
   WatchEnding();
-  DragTo("Match5", At("Across3"));
-  DragTo("Match7", At("Upright0"));
-  DragTo("Match9", At("Upright5"));
+  DragBetween(At("Match5"), At("Across3"));
+  DragBetween(At("Match7"), At("Upright0"));
+  DragBetween(At("Match9"), At("Upright5"));
   Skip();
   Play("wait 1.5");
   EXPECT_EQ(ending, Steps{"finish"});
@@ -179,6 +161,7 @@ TEST_F(SlateTest, ASkipDuringTheLookFinishesOnceAndShowsTheSolvedFigure) {
 
 class RackTest : public AquariumTest {
  protected:
+  /// As the fixture's drag, but held a step longer before the release.
   void DragBy(std::string_view name, Vec2 by) {
     const Vec3 from = At(name);
     game.Press(Driver::ScreenPointOf(from));

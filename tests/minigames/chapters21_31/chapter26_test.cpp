@@ -7,10 +7,7 @@
 
 namespace {
 
-class PitTest : public PuzzleEndingTest {
- protected:
-  static Ref<SceneObject> Object(std::string_view name) { return Driver::Object(name); }
-};
+class PitTest : public PuzzleEndingTest {};
 
 TEST_F(PitTest, ALiftedTileDropsBackAndAGearTurnsOnlyWhileItsWellsAreRight) {
   Open("26.2", "Hexes");

@@ -10,7 +10,6 @@ namespace {
 
 class MountainTest : public PuzzleEndingTest {
  protected:
-  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
   static bool Lit(int mark) { return The<Sprite>("Mark" + std::to_string(mark))->color != Color{1, 1, 1, 1}; }
   void Press(std::string_view gem) {
     game.Press(Driver::ScreenPointOf(At(gem)));
@@ -67,18 +66,12 @@ TEST_F(MountainTest, APieceLetGoOnAnotherPiecesSlotStaysWhereItFellOnTopAndAPlac
 }
 
 TEST_F(MountainTest, APieceIsDraggedOnlyWithinItsBoxWhichIsThreeQuartersAsLargeOnAFourThreeScreen) {
-  for (const bool fourThree : {false, true}) {
-    SCOPED_TRACE(fourThree);
-    if (fourThree) {
-      game.Quit();
-      game.options.width = 1024;
-      game.options.height = 768;
-    }
+  OnBothScreens([&](float fit) {
     Open("27.2", "Poster");
     const Vec3 centre = Driver::Object("PosterGame")->Position();
     Play("drag Piece2 Piece2+4,0");
-    EXPECT_NEAR(At("Piece2").x - centre.x, 5 * (fourThree ? 0.75f : 1), 0.01);
-  }
+    EXPECT_NEAR(At("Piece2").x - centre.x, 5 * fit, 0.01);
+  });
 }
 
 // The meadow starts with fireflies 1, 3 and 4 awake; 1, 3, 5, 6 and 8 shine at the solution.

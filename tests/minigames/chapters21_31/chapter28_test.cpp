@@ -37,7 +37,6 @@ class JunkyardTest : public PuzzleEndingTest {
     Play("until field PhoneGame RotationController_28_1.canClick true");
   }
   static float AngleOf(std::string_view name) { return Driver::Object(name)->Angle(); }
-  static Ref<SceneObject> Object(std::string_view name) { return Driver::Object(name); }
   bool Shown(std::string_view name) { return game.Holds("shown " + std::string(name)); }
 };
 
@@ -140,15 +139,8 @@ TEST_F(JunkyardTest, ASkippedMailboxFinishesWithItsNumbersAsTheyWere) {
 }
 
 TEST_F(JunkyardTest, TheLoupeKeepsItsHoldAndStaysWithinItsBoxWhichShrinksOnAFourThreeScreen) {
-  for (const bool fourThree : {false, true}) {
-    SCOPED_TRACE(fourThree);
-    if (fourThree) {
-      game.Quit();
-      game.options.width = 1024;
-      game.options.height = 768;
-    }
+  OnBothScreens([&](float fit) {
     Open("28.1", "Paper");
-    const float fit = fourThree ? 0.75f : 1;
     const Vec3 centre = Driver::Object("PaperGame")->Position();
     const Vec3 start = Driver::Object("Loupe")->Position();
     // Taken off its middle, it does not jump to the finger.
@@ -164,7 +156,7 @@ TEST_F(JunkyardTest, TheLoupeKeepsItsHoldAndStaysWithinItsBoxWhichShrinksOnAFour
       EXPECT_NEAR(at.x, (corner.x == 0 ? -6 : 6) * fit, 0.01);
       EXPECT_NEAR(at.y, (corner.y == 0 ? -5 : 2) * fit, 0.01);
     }
-  }
+  });
 }
 
 TEST_F(JunkyardTest, TheKnobSwingsTheOtherLensInOnAClickAndATapInTheSwingDoesNothing) {
@@ -391,20 +383,14 @@ TEST_F(JunkyardTest, ALeadLetGoBetweenSocketsOrOnAnotherPlugGoesBackAndALegalOne
 }
 
 TEST_F(JunkyardTest, ALeadIsDraggedOnlyWithinItsBoxWhichIsThreeQuartersAsLargeOnAFourThreeScreen) {
-  for (const bool fourThree : {false, true}) {
-    SCOPED_TRACE(fourThree);
-    if (fourThree) {
-      game.Quit();
-      game.options.width = 1024;
-      game.options.height = 768;
-    }
+  OnBothScreens([&](float fit) {
     Open("28.2", "Wiring");
     const Vec3 centre = Driver::Object("WiringGame")->Position();
     Play("press Lead0 \n move Lead0+5,0 0.3 \n wait 0.1");
-    EXPECT_NEAR(Object("Lead0")->Position().x - centre.x, 6 * (fourThree ? 0.75f : 1), 0.01);
+    EXPECT_NEAR(Object("Lead0")->Position().x - centre.x, 6 * fit, 0.01);
     Play("release");
     Play("expect field Lead0 YellowLine_28_2.currentPos 2");
-  }
+  });
 }
 
 // The paints: 1 red, 2 yellow, 3 blue; the tubes want 3, then 4 (red and yellow), 5 (yellow and blue), then 1.

@@ -15,7 +15,6 @@ namespace {
 
 class PierTest : public PuzzleEndingTest {
  protected:
-  static Ref<SceneObject> Object(std::string_view name) { return Driver::Object(name); }
   static int Slot(std::string_view pane) { return Object(pane)->Get<KitPiece_29_1>()->order; }
   static float Angle(std::string_view name) { return WrapAngle(Object(name)->Angle()); }
   /// Where a pane's grip would be, were it turned on round the middle by `degrees`.
@@ -219,13 +218,7 @@ TEST_F(PierTest, APieceLiesDownOnlyUprightOnItsOwnPlaceAndIsDraggedOnlyWithinIts
 }
 
 TEST_F(PierTest, ADraggedPieceStaysUnderTheFingerAndWithinTheBoardsOwnBoxOnEitherScreen) {
-  for (const bool fourThree : {false, true}) {
-    SCOPED_TRACE(fourThree);
-    if (fourThree) {
-      game.Quit();
-      game.options.width = 1024;
-      game.options.height = 768;
-    }
+  OnBothScreens([&](float) {
     Open("29.3", "Picture");
     // Let go a little more than a unit off its place, a piece stays where it fell.
     const Vec3 near = Object("Slot6")->Position() + Vec3(1.1f, 0.4f, 0);
@@ -236,7 +229,7 @@ TEST_F(PierTest, ADraggedPieceStaysUnderTheFingerAndWithinTheBoardsOwnBoxOnEithe
     const Vec3 far = Object("Piece2")->Position() + Vec3(3, 0, 0);
     Play("drag Piece2 " + std::to_string(far.x) + "," + std::to_string(far.y));
     EXPECT_NEAR(Object("Piece2")->LocalPosition().x, 5.5f, 1e-3);
-  }
+  });
 }
 
 TEST_F(PierTest, APressWhileAPieceTurnsTakesNone) {

@@ -1,9 +1,7 @@
 // The rules of the pub's puzzles that their walkthroughs do not show.
 #include <array>
 #include <deque>
-#include <map>
 #include <set>
-#include <unordered_set>
 
 #include "engine/render/sprite.h"
 #include "minigames/chapters21_31/chapter30/cocktail_plates.h"
@@ -13,12 +11,12 @@
 #include "minigames/chapters21_31/chapter30/mugs.h"
 #include "minigames/chapters21_31/chapter30/tetris_swipe.h"
 #include "minigames/puzzle_ending_test.h"
+#include "minigames/sliding_board.h"
 
 namespace {
 
 class PubTest : public PuzzleEndingTest {
  protected:
-  static Vec3 At(std::string_view name) { return Driver::Object(name)->Position(); }
   static Ref<KriglePiece_30_4> Mug(int id) { return The<KriglePiece_30_4>("Mug" + std::to_string(id)); }
   /// A swipe of so many screen units from the middle of the piece, held for a while before the release.
   void Swipe(std::string_view piece, Vec2 way) {
@@ -34,101 +32,11 @@ class PubTest : public PuzzleEndingTest {
 
 constexpr float kCell = 0.82f;
 
-/// The floor as the cells that each piece covers, a cell being a step of the floor's pitch, and a search for the fewest
-/// single-cell moves that bring the main piece onto the hatch.
-struct Floor {
-  using Cell = std::pair<int, int>;
-  std::set<Cell> cells;
-  std::vector<std::vector<Cell>> shapes;  // The main piece first, as offsets from its place.
-  std::vector<Cell> start;
-  Cell hatch;
-
-  static Cell CellAt(Vec3 position, Vec3 origin) {
-    return {static_cast<int>(std::lround((position.x - origin.x) / kCell)),
-            static_cast<int>(std::lround((position.y - origin.y) / kCell))};
-  }
-
-  std::optional<int> Solve() const {
-    const auto covered = [&](size_t piece, Cell at, Cell cell) {
-      return std::ranges::any_of(shapes[piece], [&](Cell offset) {
-        return Cell{at.first + offset.first, at.second + offset.second} == cell;
-      });
-    };
-    // Pieces of one shape are alike, so a state lists their places sorted.
-    std::map<std::vector<Cell>, std::vector<size_t>> alike;
-    for (size_t i = 1; i < shapes.size(); ++i) alike[shapes[i]].push_back(i);
-    const auto canonical = [&](const std::vector<Cell>& state) {
-      // Each place fits in a byte, as the floor is less than 16 cells each way, and there are at most eight pieces.
-      const auto pack = [](uint64_t key, Cell cell) {
-        return key << 8 | uint64_t((cell.first & 15) << 4 | (cell.second & 15));
-      };
-      uint64_t key = pack(0, state[0]);
-      for (const auto& [shape, pieces] : alike) {
-        std::vector<Cell> places;
-        for (const size_t piece : pieces) places.push_back(state[piece]);
-        std::ranges::sort(places);
-        for (const Cell place : places) key = pack(key, place);
-      }
-      return key;
-    };
-    std::unordered_set<uint64_t> seen = {canonical(start)};
-    std::deque<std::pair<std::vector<Cell>, int>> open = {{start, 0}};
-    while (!open.empty()) {
-      const auto [state, moves] = open.front();
-      open.pop_front();
-      if (covered(0, state[0], hatch)) return moves;
-      // Which piece covers each cell, by its place mod 16.
-      std::array<int, 256> owner;
-      owner.fill(-1);
-      const auto at = [](Cell cell) { return (cell.first & 15) << 4 | (cell.second & 15); };
-      for (size_t piece = 0; piece < state.size(); ++piece) {
-        for (const Cell offset : shapes[piece])
-          owner[at({state[piece].first + offset.first, state[piece].second + offset.second})] = int(piece);
-      }
-      for (size_t piece = 0; piece < state.size(); ++piece) {
-        for (const Cell step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-          const Cell to = {state[piece].first + step.first, state[piece].second + step.second};
-          const bool fits = std::ranges::all_of(shapes[piece], [&](Cell offset) {
-            const Cell cell = {to.first + offset.first, to.second + offset.second};
-            const int there = owner[at(cell)];
-            return cells.contains(cell) && (there < 0 || there == int(piece));
-          });
-          if (!fits) continue;
-          auto next = state;
-          next[piece] = to;
-          if (seen.insert(canonical(next)).second) open.push_back({next, moves + 1});
-        }
-      }
-    }
-    return std::nullopt;
-  }
-};
-
 TEST_F(PubTest, TheCellarFloorIsSolvableFromItsStartAndNotInAFewMoves) {
   Open("30.1", "Cellar");
   const auto cells = Driver::Object("Zones/Cellar")->GetAllBelow<TetrisTrigger_30_1>();
-  const Vec3 origin = cells.front()->object->Position();
-  Floor floor;
-  floor.hatch = {0, 0};
-  for (const auto cell : cells) floor.cells.insert(Floor::CellAt(cell->object->Position(), origin));
-  auto pieces = Driver::Object("Board/Loose")->GetAllBelow<TetrisPiece_30_1>();
-  std::ranges::stable_partition(pieces, [](auto piece) { return piece->mainPiece; });
-  ASSERT_TRUE(pieces.front()->mainPiece);
-  ASSERT_FALSE(pieces[1]->mainPiece);
-  for (const auto piece : pieces) {
-    std::vector<Floor::Cell> shape;
-    for (const auto point : piece->triggerPoints) {
-      const Floor::Cell cell = Floor::CellAt(point->Position(), origin);
-      EXPECT_TRUE(floor.cells.contains(cell)) << piece->object->name;
-      shape.push_back(cell);
-    }
-    std::ranges::sort(shape);
-    const Floor::Cell first = shape.front();
-    floor.start.push_back(first);
-    for (auto& cell : shape) cell = {cell.first - first.first, cell.second - first.second};
-    floor.shapes.push_back(shape);
-  }
-  ASSERT_LE(pieces.size(), 8u);
+  SlidingBoard floor;
+  floor.Read(cells, Driver::Object("Board/Loose")->GetAllBelow<TetrisPiece_30_1>(), kCell);
   const std::optional<int> moves = floor.Solve();
   ASSERT_TRUE(moves);
   EXPECT_GE(*moves, 15);
@@ -170,8 +78,7 @@ TEST_F(PubTest, ADiagonalSwipeEndsAsTheVerticalMoveWhenThatOneCanGo) {
 }
 
 TEST_F(PubTest, OnFourThreeACellIsSmallerAndASkipShowsTheFloorSolved) {
-  game.options.width = 1024;
-  game.options.height = 768;
+  UseFourThree();
   Open("30.1", "Cellar");
   const Ref<SceneObject> loose = Driver::Object("Board/Loose");
   const auto found = Scene::FindEvery("Board/Solved", Hidden::Include);
@@ -328,15 +235,8 @@ TEST_F(PubTest, ASkippedTableHidesTheMarblesAndShowsThemHome) {
 
 // The mugs start on places 2, 0, 3 and 1; all but mug 1 show their badges.
 TEST_F(PubTest, AMugTurnsOnlyOnATapSlidesOnlyAlongTheShelfAndTakesNoPressWhileOneSlides) {
-  for (const bool fourThree : {false, true}) {
-    SCOPED_TRACE(fourThree);
-    if (fourThree) {
-      game.Quit();
-      game.options.width = 1024;
-      game.options.height = 768;
-    }
+  OnBothScreens([&](float fit) {
     Open("30.4", "Mugs");
-    const float fit = fourThree ? 0.75f : 1;
     const Vec3 centre = Driver::Object("MugsGame")->Position();
     // Dragged up and far to the right, the mug keeps to the shelf and stops at its end.
     Play("press Mug2 \n move Mug2+3,2 0.3");
@@ -351,7 +251,7 @@ TEST_F(PubTest, AMugTurnsOnlyOnATapSlidesOnlyAlongTheShelfAndTakesNoPressWhileOn
     Play("wait 0.3");
     EXPECT_TRUE(Mug(1)->symbolSideUp);
     EXPECT_TRUE(Mug(3)->symbolSideUp);
-  }
+  });
 }
 
 TEST_F(PubTest, TheLastTradeWinsWhileAMugIsHeldAndTheHeldMugSettlesOnItsNewPlace) {
@@ -430,15 +330,8 @@ TEST_F(PubTest, ASignPieceLiesOnlyOnItsOwnPlaceAndElsewhereStaysWhereItFellOnTop
 }
 
 TEST_F(PubTest, ASignPieceIsDraggedWithinABoxWiderOnTheLeftThatShrinksOnAFourThreeScreen) {
-  for (const bool fourThree : {false, true}) {
-    SCOPED_TRACE(fourThree);
-    if (fourThree) {
-      game.Quit();
-      game.options.width = 1024;
-      game.options.height = 768;
-    }
+  OnBothScreens([&](float fit) {
     Open("30.5", "Eagle");
-    const float fit = fourThree ? 0.75f : 1;
     const Vec3 centre = Driver::Object("EagleGame")->Position();
     Play("drag Piece1 EagleGame+6.5,0");
     EXPECT_NEAR(At("Piece1").x - centre.x, 5 * fit, 0.01);
@@ -447,7 +340,7 @@ TEST_F(PubTest, ASignPieceIsDraggedWithinABoxWiderOnTheLeftThatShrinksOnAFourThr
     EXPECT_NEAR(At("Piece1").y - centre.y, -5 * fit, 0.01);
     Play("drag Piece1 EagleGame+0,6");
     EXPECT_NEAR(At("Piece1").y - centre.y, 5 * fit, 0.01);
-  }
+  });
 }
 
 TEST_F(PubTest, TheLastPieceFinishesTheSignAndItsReleaseIsStillHeard) {

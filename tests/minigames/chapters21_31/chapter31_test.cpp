@@ -12,10 +12,7 @@
 
 namespace {
 
-class GuardianTest : public PuzzleEndingTest {
- protected:
-  static Ref<SceneObject> Object(std::string_view name) { return Driver::Object(name); }
-};
+class GuardianTest : public PuzzleEndingTest {};
 
 // A bolt strikes only strictly inside the hoop, and the hit fires no exit of its own; winding again takes longer
 // than a second, during which a press fires nothing and the clock hangs still.

@@ -2,33 +2,24 @@
 // its first blow when it is the tune's first horn.
 #pragma once
 
-#include "minigames/framework/mechanics/tap_sequence.h"
-#include "minigames/framework/mini_game_input_controller.h"
+#include "minigames/chapters11_20/chapter18/ordered_buttons.h"
 
 class RogButton_18_5 final : public Component {
  public:
   static void Describe(ClassInfo<RogButton_18_5>& info);
-  void Press();
-  void Release();
+  void ShowPressed(bool pressed);
 
   int ID = 0;
   /// The horn drawn blown, and at rest.
   Ref<SceneObject> press, release;
 };
 
-class RogController_18_5 final : public MiniGameInputController {
+class RogController_18_5 final : public OrderedButtons<RogButton_18_5> {
  public:
+  RogController_18_5() : OrderedButtons({4, 1, 0, 2, 3, 4, 3, 0, 1}, true, "<color=green> Finished </color>") {}
   static void Describe(ClassInfo<RogController_18_5>& info);
   void OnStart() override { ReportStarted("horn_18_5"); }
-  void Pressed(Vec3 position, RayHit hit) override;
-  void Released(Vec3 position, bool isClick, RayHit hit) override;
-  void MiniGameSkipped(const std::string& miniGameId) override;
-
-  void Click(int index);
-  void Finish();
 
  private:
-  TapSequence finalCombination{4, 1, 0, 2, 3, 4, 3, 0, 1};
-  Ref<RogButton_18_5> tempRogButton;
-  bool finished = false;
+  void Clicked() override { Puzzle::React("rogClick"); }
 };

@@ -8,7 +8,6 @@
 #include "minigames/framework/minigame_object.h"
 
 namespace {
-constexpr float kCellRadius = 0.15f;
 constexpr float kProbeRadius = 0.5f;
 constexpr float kDropDelay = 0.1f;
 constexpr float kDroppedScale = 0.9f;
@@ -24,14 +23,6 @@ REGISTER_CLASS(SlidingFrogPiece_21_1, Component);
 REGISTER_CLASS(SlidingFrogPuzzle_21_1, MiniGameInputController);
 
 void BoardHole_21_1::Describe(ClassInfo<BoardHole_21_1>& info) { info.Field("full", &BoardHole_21_1::full); }
-
-void SlidingFrogTrigger_21_1::Describe(ClassInfo<SlidingFrogTrigger_21_1>&) {}
-
-bool SlidingFrogTrigger_21_1::somethingOver() {
-  const auto frog = ProbeGrid::BlockAt<SlidingFrogPiece_21_1>(object->Position(), kCellRadius);
-  otherObj = frog ? frog->object : nullptr;
-  return static_cast<bool>(frog);
-}
 
 void FrogBall_21_1::Describe(ClassInfo<FrogBall_21_1>& info) {
   info.Field("myRadius", &FrogBall_21_1::myRadius)

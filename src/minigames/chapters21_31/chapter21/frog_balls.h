@@ -4,6 +4,7 @@
 
 #include "engine/core/layers.h"
 #include "minigames/framework/mechanics/probe_grid.h"
+#include "minigames/framework/mechanics/sliding_grid.h"
 #include "minigames/framework/mini_game_input_controller.h"
 
 class SlidingFrogPuzzle_21_1;
@@ -14,14 +15,12 @@ class BoardHole_21_1 final : public Component {
   bool full = false;
 };
 
-/// A cell of the board.
-class SlidingFrogTrigger_21_1 final : public Component {
- public:
-  static void Describe(ClassInfo<SlidingFrogTrigger_21_1>& info);
-  /// Whether a frog covers it; that frog is then `otherObj`.
-  bool somethingOver();
+class SlidingFrogPiece_21_1;
 
-  Ref<SceneObject> otherObj;
+/// A cell of the board: `somethingOver` finds the frog that covers it.
+class SlidingFrogTrigger_21_1 final : public GridCell<SlidingFrogPiece_21_1> {
+ public:
+  SlidingFrogTrigger_21_1() : GridCell(LayerMask::Hittable()) {}
 };
 
 class FrogBall_21_1 final : public Component {

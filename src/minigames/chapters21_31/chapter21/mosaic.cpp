@@ -6,9 +6,6 @@
 #include "minigames/framework/mechanics/slot_swap.h"
 
 namespace {
-constexpr float kSelectedShrink = 1.1f;
-constexpr float kSelectedLift = 1;
-
 int SlotNumber(const Tile_21_3& tile) {
   const auto slot = tile.object->Parent() ? tile.object->Parent()->Get<TileSlot_21_3>() : nullptr;
   return slot ? slot->ID : -1;
@@ -23,24 +20,6 @@ REGISTER_CLASS(MosaicController_21_3, MiniGameInputController);
 void Tile_21_3::Describe(ClassInfo<Tile_21_3>& info) {
   info.Field("ID", &Tile_21_3::ID);
   info.Operation("ResetParent", &Tile_21_3::ResetParent);
-}
-
-void Tile_21_3::OnStart() { startParent = object->Parent(); }
-
-void Tile_21_3::Select() {
-  object->SetLocalScale(object->LocalScale() / kSelectedShrink);
-  object->SetPosition(object->Position() - Vec3(0, 0, kSelectedLift));
-}
-
-void Tile_21_3::Deselect() {
-  object->SetLocalScale(1);
-  object->SetPosition(object->Position() + Vec3(0, 0, kSelectedLift));
-}
-
-void Tile_21_3::ResetParent() {
-  object->SetParent(startParent);
-  object->SetLocalPosition(Vec3(0));
-  object->SetLocalScale(1);
 }
 
 void Segment_21_3::Describe(ClassInfo<Segment_21_3>&) {}

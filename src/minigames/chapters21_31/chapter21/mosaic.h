@@ -2,21 +2,12 @@
 // segment whose tiles all lie right becomes one piece, and segments are swapped among their places the same way.
 #pragma once
 
+#include "minigames/framework/mechanics/slot_swap.h"
 #include "minigames/framework/mini_game_input_controller.h"
 
-class Tile_21_3 : public Component {
+class Tile_21_3 : public SwapPiece {
  public:
   static void Describe(ClassInfo<Tile_21_3>& info);
-  void OnStart() override;
-
-  /// Shrinks it a little and lifts it to the front.
-  void Select();
-  void Deselect();
-  void ResetParent();
-
-  /// The number of the slot where it belongs.
-  int ID = 0;
-  Ref<SceneObject> startParent;
 };
 
 /// A segment: a tile that holds tiles. Its own collider is off until its tiles all lie right.

@@ -5,10 +5,6 @@
 #include "minigames/framework/mechanics/puzzle.h"
 #include "minigames/framework/mechanics/slot_swap.h"
 
-namespace {
-constexpr float kLift = 1.1f;
-}  // namespace
-
 REGISTER_CLASS(Hexagon_26_2, Component);
 REGISTER_CLASS(HexagonSlot_26_2, Component);
 REGISTER_CLASS(GearWheel_26_2, Component);
@@ -21,24 +17,6 @@ void Hexagon_26_2::Describe(ClassInfo<Hexagon_26_2>& info) {
 void Hexagon_26_2::Validate() {
   if (!Get<Collider>()) throw ContentError("a tile needs a collider");
   if (!object->Parent() || !object->Parent()->Get<HexagonSlot_26_2>()) throw ContentError("a tile lies in a slot");
-}
-
-void Hexagon_26_2::OnStart() { startParent = object->Parent(); }
-
-void Hexagon_26_2::Select() {
-  object->SetLocalScale(object->LocalScale() / kLift);
-  object->SetPosition(object->Position() - Vec3(0, 0, 1));
-}
-
-void Hexagon_26_2::Deselect() {
-  object->SetLocalScale(1);
-  object->SetPosition(object->Position() + Vec3(0, 0, 1));
-}
-
-void Hexagon_26_2::ResetParent() {
-  object->SetParent(startParent);
-  object->SetLocalPosition(Vec3(0));
-  object->SetLocalScale(1);
 }
 
 void HexagonSlot_26_2::Describe(ClassInfo<HexagonSlot_26_2>& info) {

@@ -2,21 +2,13 @@
 // must hold the tile of its own number. A gear turns while all the slots it watches are right.
 #pragma once
 
+#include "minigames/framework/mechanics/slot_swap.h"
 #include "minigames/framework/mini_game_input_controller.h"
 
-class Hexagon_26_2 final : public Component {
+class Hexagon_26_2 final : public SwapPiece {
  public:
   static void Describe(ClassInfo<Hexagon_26_2>& info);
   void Validate() override;
-  void OnStart() override;
-
-  void Select();
-  void Deselect();
-  /// Back under the slot it started in.
-  void ResetParent();
-
-  int ID = 0;
-  Ref<SceneObject> startParent;
 };
 
 class HexagonSlot_26_2 final : public Component {

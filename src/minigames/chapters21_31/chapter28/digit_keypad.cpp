@@ -1,8 +1,6 @@
 #include "minigames/chapters21_31/chapter28/digit_keypad.h"
 
 #include "engine/assets/describe.h"
-#include "minigames/framework/mechanics/cycle.h"
-#include "minigames/framework/mechanics/puzzle.h"
 
 namespace {
 constexpr int kDigits = 10;
@@ -31,33 +29,9 @@ void SimpleKeypadSlot_28_1::Switch() {
 }
 
 void SimpleKeypad_28_1::Describe(ClassInfo<SimpleKeypad_28_1>& info) {
-  info.Field("slots", &SimpleKeypad_28_1::slots).Field("canClick", &SimpleKeypad_28_1::canClick);
+  info.Field("slots", &SimpleKeypad_28_1::pieces).Field("canClick", &SimpleKeypad_28_1::canClick);
 }
 
 void SimpleKeypad_28_1::Validate() {
-  if (slots.empty()) throw ContentError("the lock needs its digit windows");
-}
-
-void SimpleKeypad_28_1::Pressed(Vec3 position, RayHit hit) {
-  MiniGameInputController::Pressed(position, hit);
-  if (!canClick || !hit) return;
-  currentSlot = hit.Get<SimpleKeypadSlot_28_1>();
-  if (!currentSlot) return;
-  currentSlot->Switch();
-  if (GameCompleted()) Finish();
-}
-
-bool SimpleKeypad_28_1::GameCompleted() const {
-  return Cycle::AllOnTarget(slots, &SimpleKeypadSlot_28_1::currentIndex, &SimpleKeypadSlot_28_1::finishIndex);
-}
-
-void SimpleKeypad_28_1::Finish() {
-  canClick = false;
-  Log::Info("<color=green>Finished!</color>");
-  Puzzle::Finish();
-}
-
-void SimpleKeypad_28_1::MiniGameSkipped(const std::string& miniGameId) {
-  MiniGameInputController::MiniGameSkipped(miniGameId);
-  Finish();
+  if (pieces.empty()) throw ContentError("the lock needs its digit windows");
 }

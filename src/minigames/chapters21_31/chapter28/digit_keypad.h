@@ -2,7 +2,7 @@
 // when every window shows its digit of the code.
 #pragma once
 
-#include "minigames/framework/mini_game_input_controller.h"
+#include "minigames/chapters21_31/chapter28/tap_panel.h"
 
 class SimpleKeypadSlot_28_1 final : public Component {
  public:
@@ -18,18 +18,8 @@ class SimpleKeypadSlot_28_1 final : public Component {
   int finishIndex = 0;
 };
 
-class SimpleKeypad_28_1 final : public MiniGameInputController {
+class SimpleKeypad_28_1 final : public TapPanel<SimpleKeypadSlot_28_1> {
  public:
   static void Describe(ClassInfo<SimpleKeypad_28_1>& info);
   void Validate() override;
-  void Pressed(Vec3 position, RayHit hit) override;
-  void MiniGameSkipped(const std::string& miniGameId) override;
-
-  bool GameCompleted() const;
-  void Finish();
-
- private:
-  std::vector<Ref<SimpleKeypadSlot_28_1>> slots;
-  Ref<SimpleKeypadSlot_28_1> currentSlot;
-  bool canClick = true;
 };

@@ -1,8 +1,6 @@
 #include "minigames/chapters21_31/chapter28/fingerprint_buttons.h"
 
 #include "engine/assets/describe.h"
-#include "minigames/framework/mechanics/cycle.h"
-#include "minigames/framework/mechanics/puzzle.h"
 
 namespace {
 constexpr int kLooks = 3;
@@ -24,6 +22,7 @@ void Button_28_1::Validate() {
 }
 
 void Button_28_1::Switch() {
+  Puzzle::React("fingerPrintSwitch");
   Puzzle::SetAllActive(colors, false);
   if (currentIndex == kLooks - 1) {
     currentIndex = 0;
@@ -34,40 +33,18 @@ void Button_28_1::Switch() {
 }
 
 void ButtonController_28_1::Describe(ClassInfo<ButtonController_28_1>& info) {
-  info.Field("allButtons", &ButtonController_28_1::allButtons)
+  info.Field("allButtons", &ButtonController_28_1::pieces)
       .Field("canClick", &ButtonController_28_1::canClick)
       .Field("normalObj", &ButtonController_28_1::normalObj)
       .Field("skipObj", &ButtonController_28_1::skipObj);
 }
 
 void ButtonController_28_1::Validate() {
-  if (allButtons.empty()) throw ContentError("the panel needs its buttons");
+  if (pieces.empty()) throw ContentError("the panel needs its buttons");
   if (!normalObj || !skipObj) throw ContentError("the panel needs its normalObj and skipObj");
 }
 
-void ButtonController_28_1::Pressed(Vec3 position, RayHit hit) {
-  MiniGameInputController::Pressed(position, hit);
-  if (!canClick || !hit) return;
-  currentButton = hit.Get<Button_28_1>();
-  if (!currentButton) return;
-  Puzzle::React("fingerPrintSwitch");
-  currentButton->Switch();
-  if (GameCompleted()) Finish();
-}
-
-bool ButtonController_28_1::GameCompleted() const {
-  return Cycle::AllOnTarget(allButtons, &Button_28_1::currentIndex, &Button_28_1::finishIndex);
-}
-
-void ButtonController_28_1::Finish() {
-  canClick = false;
-  Log::Info("<color=green>Finished!</color>");
-  Puzzle::Finish();
-}
-
-void ButtonController_28_1::MiniGameSkipped(const std::string& miniGameId) {
-  MiniGameInputController::MiniGameSkipped(miniGameId);
+void ButtonController_28_1::ShowSolved() {
   normalObj->SetActive(false);
   skipObj->SetActive(true);
-  Finish();
 }

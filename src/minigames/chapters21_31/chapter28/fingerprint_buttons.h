@@ -2,7 +2,7 @@
 // and dark again; the panel opens when every button glows as it should.
 #pragma once
 
-#include "minigames/framework/mini_game_input_controller.h"
+#include "minigames/chapters21_31/chapter28/tap_panel.h"
 
 class Button_28_1 final : public Component {
  public:
@@ -18,20 +18,14 @@ class Button_28_1 final : public Component {
   int finishIndex = 0;
 };
 
-class ButtonController_28_1 final : public MiniGameInputController {
+class ButtonController_28_1 final : public TapPanel<Button_28_1> {
  public:
   static void Describe(ClassInfo<ButtonController_28_1>& info);
   void Validate() override;
-  void Pressed(Vec3 position, RayHit hit) override;
-  void MiniGameSkipped(const std::string& miniGameId) override;
-
-  bool GameCompleted() const;
-  void Finish();
 
  private:
-  std::vector<Ref<Button_28_1>> allButtons;
-  Ref<Button_28_1> currentButton;
-  bool canClick = true;
+  void ShowSolved() override;
+
   /// The panel in play, and the solved one that a skip shows in its place.
   Ref<SceneObject> normalObj, skipObj;
 };
