@@ -181,7 +181,8 @@ double PeakMegabytes(bool restarted) {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// A play script, drawn every `stepsPerDrawing` steps (never, for 0), with its speed and its peak memory.
+/// A play script, drawn every `stepsPerDrawing` steps (never, for 0) as a window draws, which waits for a picture only
+/// briefly, with its speed and its peak memory.
 void Play(benchmark::State& state, const fs::path& script, int64_t stepsPerDrawing) {
   int64_t steps = 0;
   const bool restarted = RestartPeak();
@@ -190,7 +191,7 @@ void Play(benchmark::State& state, const fs::path& script, int64_t stepsPerDrawi
     Driver game({});
     if (stepsPerDrawing > 0) view.emplace();
     game.afterStep = [&] {
-      if (++steps; view && steps % stepsPerDrawing == 0) view->Draw();
+      if (++steps; view && steps % stepsPerDrawing == 0) view->Draw(TextureCache::Patience::Brief);
     };
     game.RunFile(script);
   }
