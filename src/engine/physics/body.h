@@ -10,7 +10,11 @@ class Body : public Component {
   /// A kinematic body goes only where it is put. A dynamic one falls, rolls and is stopped by solid colliders.
   enum class Kind { Kinematic, Dynamic };
 
+  Body();
+  ~Body() override;
   static void Describe(ClassInfo<Body>& info);
+  /// Most scenes have no body at all, and then no collider need look for one.
+  static bool AnyExist();
   void OnEnable() override;
   void OnDisable() override;
 

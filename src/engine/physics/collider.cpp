@@ -36,7 +36,7 @@ Rect Collider::WorldBounds() const { return Shape().bounds; }
 
 Vec2 Collider::InnerPoint() const { return Shape().InnerPoint(); }
 
-Ref<Body> Collider::AttachedBody() const { return object->GetAbove<Body>(); }
+Ref<Body> Collider::AttachedBody() const { return Body::AnyExist() ? object->GetAbove<Body>() : Ref<Body>(); }
 
 const WorldShape& Collider::Shape() const {
   if (!cached || !cached->IsStill(object->WorldMatrix(), offset, Measures())) {
