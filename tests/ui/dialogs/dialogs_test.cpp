@@ -202,7 +202,6 @@ TEST_F(DialogsTest, NoRunOfButtonsAndBackKeysLeavesAnEmptyOrBlockedScreen) {
   }
 }
 
-/// With MARROWBY_SHOTS set to a folder, it leaves a picture of each.
 TEST_F(DialogsTest, HomeRefusesToLeaveWhileAThingIsHeldAndTheSettingsStayOpen) {
   Play("level 16.5 \n press Wisp \n move 0,1 0.2");
   ASSERT_TRUE(InputManager::instance->isHoldingSomething());
@@ -214,6 +213,7 @@ TEST_F(DialogsTest, HomeRefusesToLeaveWhileAThingIsHeldAndTheSettingsStayOpen) {
   Play("expect dialog MainMenu \n expect not dialog SettingsDialog \n expect not dialog GamePlayMenu");
 }
 
+/// With MARROWBY_SHOTS set to a folder, it leaves a picture of each.
 TEST_F(DialogsTest, EveryDialogWithACrossIsLeftByItAndByTheBackKey) {
   if (const char* folder = std::getenv("MARROWBY_SHOTS")) game.options.shotsFolder = folder;
   Play("level 3.2");
