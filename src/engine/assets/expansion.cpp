@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 #include "engine/assets/content.h"
 #include "engine/assets/formula.h"
@@ -91,7 +93,7 @@ Value Substitute(const Value& source, const Scope& scope) {
   return result;
 }
 
-void Merge(Value& base, const Value& over);
+void Merge(Value& base, Value&& over);
 
 /// A child with an inherited child's name, or path, changes that child; any other is added.
 void MergeChild(Value& children, Value child, size_t inherited) {
@@ -108,27 +110,28 @@ void MergeChild(Value& children, Value child, size_t inherited) {
   } else if (match == end || path.empty()) {
     list.push_back(std::move(child));
   } else {
-    Merge(*match, child);
+    Merge(*match, std::move(child));
   }
 }
 
-void Merge(Value& base, const Value& over) {
-  for (size_t i = 0; i < over.Keys().size(); ++i) {
-    const std::string& key = over.Keys()[i];
-    const Value& value = over.Members()[i];
+/// `over` is used up: what it holds moves into `base`.
+void Merge(Value& base, Value&& over) {
+  for (const std::string& key : over.Keys()) {
+    Value& value = *over.Find(key);
     Value* old = base.Find(key);
     Value* extended = key.ends_with('+') ? (old ? old : base.Find(key.substr(0, key.size() - 1))) : nullptr;
     if (extended) {
       if (!extended->IsList()) *extended = extended->IsNull() ? Value::List() : Value::List({*extended});
-      extended->AsList().insert(extended->AsList().end(), value.AsList().begin(), value.AsList().end());
+      std::ranges::move(value.AsList(), std::back_inserter(extended->AsList()));
     } else if (key == "children" && old) {
       const size_t inherited = old->AsList().size();
-      for (const Value& child : value.AsList()) MergeChild(*old, child, inherited);
+      for (Value& child : value.AsList()) MergeChild(*old, std::move(child), inherited);
     } else if (old && old->IsRecord() && value.IsRecord()) {
-      Merge(*old, value);
+      Merge(*old, std::move(value));
     } else {
       const Value* before = value.Find("before");
-      base.Set(key, value, before && before->IsString() ? before->String() : "");
+      const std::string beforeKey = before && before->IsString() ? before->String() : "";
+      base.Set(key, std::move(value), beforeKey);
     }
   }
 }
@@ -211,7 +214,7 @@ class Expander {
     const Value arguments = source.Find("with") ? Expand(source.At("with"), scope) : Value::Record();
     Value result = Expand(*name, scope);
     if (!result.IsRecord()) result = File(Content::LocateValue(result, ".json"), arguments);
-    Merge(result, own);
+    Merge(result, std::move(own));
     return result;
   }
 
@@ -241,7 +244,7 @@ class Expander {
       row.variables.Set(names->String(), values);
       return;
     }
-    const std::vector<Value> cells = values.IsList() ? values.AsList() : std::vector{values};
+    const std::span<const Value> cells = values.IsList() ? std::span(values.AsList()) : std::span(&values, 1);
     if (names && names->AsList().size() != cells.size()) values.Refuse("a value for each name of \"as\"");
     for (size_t i = 0; i < cells.size(); ++i)
       row.variables.Set(names ? names->AsList()[i].String() : std::to_string(i), cells[i]);
