@@ -26,8 +26,8 @@ constexpr int kSettleFrames = 4;
 constexpr int kOrphanFrames = 30;
 constexpr int kStaleVersionFrames = 600;
 // Textures that the last frame did not draw with, of pictures out of sight or at other sizes, may take this much, about
-// two screens at 1280 x 720, so that the close-up or dialog just closed, or a zoom back, is sharp at once; beyond it the
-// longest unused go first. More would lift the peak of memory on every level more than it spares a moment's wait.
+// two screens at 1280 x 720, so that the close-up or dialog just closed, or a zoom back, is sharp at once; beyond it
+// the longest unused go first. More would lift the peak of memory on every level more than it spares a moment's wait.
 constexpr int64_t kIdleBytesAllowed = int64_t{8} << 20;
 // A short hitch is less ugly than pictures popping in one by one.
 constexpr auto kBriefWait = 120ms;
