@@ -100,8 +100,9 @@ void ScenePainter::PaintCamera(const Camera& camera, Surface& surface) {
   for (int tries = 0; tries < kMaxTries; ++tries) {
     const int64_t arrivals = textures.Arrivals();
     const TextureCache::Provisional provisional(textures, tries + 1 < kMaxTries);
+    const size_t missingBefore = textures.MissingSoFar();
     batches = Collect(camera, surface);
-    textures.AwaitMissing();
+    textures.AwaitMissing(missingBefore);
     if (textures.Arrivals() == arrivals) break;
   }
   if (camera.background) {
