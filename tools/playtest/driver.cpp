@@ -4,6 +4,7 @@
 #include "app/build_info.h"
 #include "engine/core/camera.h"
 #include "engine/input/input.h"
+#include "engine/render/window/offscreen.h"
 #include "platform/settings.h"
 
 using namespace std::chrono_literals;
@@ -46,12 +47,17 @@ void Driver::Start() {
   Random::FixSeed(options.seed);
   Screen::Resize(options.width, options.height);
   InputFeed::SetTouchScreen(options.touch);
+  if (!options.shotsFolder.empty() && !comingView.valid()) comingView = Offscreen::OpenAside();
   Application::Options launch;
   launch.dataFolder = options.dataFolder;
   launch.contentFolder = options.contentFolder;
   launch.firstScene = options.firstScene;
   application = std::make_unique<Application>(launch);
   FailOnFaults();
+}
+
+std::unique_ptr<Offscreen> Driver::NewView() {
+  return comingView.valid() ? comingView.get() : std::make_unique<Offscreen>();
 }
 
 void Driver::Quit() {

@@ -208,6 +208,17 @@ TEST_F(RenderTest, AFilmWithinAFilmIsWholeInTheFirstFrame) {
   EXPECT_THAT(At(6, 0), LooksLike(kGreen));
 }
 
+TEST_F(RenderTest, AnOffscreenOpenedAsideDrawsOnThisThreadAndTakesTurnsWithAnother) {
+  Put(R"("image": "gallery/shapes.svg#quarters", "size": 4)");
+  std::future<std::unique_ptr<Offscreen>> coming = Offscreen::OpenAside();
+  Shoot();
+  const std::unique_ptr<Offscreen> aside = coming.get();
+  EXPECT_EQ(aside->Shot().pixels, shot.pixels);
+  Shoot();
+  EXPECT_THAT(At(-1, 1), LooksLike(kRed));
+  EXPECT_EQ(aside->Shot().pixels, shot.pixels);
+}
+
 TEST_F(RenderTest, LinesFollowTheirPointsAndGradient) {
   const auto line = Put<LineRenderer>(
       R"("points": [[-4, 0], [0, 0], [0, 0], [2, 0], [4, 0], [4, 4]], "width": 1, "gradient": ["#ff0000", "#0000ff"])");
