@@ -38,6 +38,7 @@ Driver::Driver(Options chosen) : options(std::move(chosen)), utcNow(kFirstDay) {
 
 Driver::~Driver() {
   application.reset();
+  if (finishing.valid()) finishing.wait();
   Trace::Watch({});
 }
 
@@ -47,6 +48,8 @@ void Driver::Start() {
   Random::FixSeed(options.seed);
   Screen::Resize(options.width, options.height);
   InputFeed::SetTouchScreen(options.touch);
+  // After the last view has closed: views are opened and closed one at a time.
+  if (finishing.valid()) finishing.get();
   if (!options.shotsFolder.empty() && !comingView.valid()) comingView = Offscreen::OpenAside();
   Application::Options launch;
   launch.dataFolder = options.dataFolder;
@@ -57,12 +60,19 @@ void Driver::Start() {
 }
 
 std::unique_ptr<Offscreen> Driver::NewView() {
+  if (finishing.valid()) finishing.get();
   return comingView.valid() ? comingView.get() : std::make_unique<Offscreen>();
+}
+
+void Driver::FinishAside(std::future<void> work) {
+  if (finishing.valid()) finishing.get();
+  finishing = std::move(work);
 }
 
 void Driver::Quit() {
   if (application) utcNow = Clock::UtcNow() + 1s;
   application.reset();
+  if (finishing.valid()) finishing.get();
   pressed = false;
   FailOnFaults();
 }

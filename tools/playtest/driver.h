@@ -75,6 +75,9 @@ class Driver {
   /// A fresh view for `shot`, so that each shot is drawn as the first frame of a new one. The first is opened while
   /// the game starts, if there is a folder for shots.
   std::unique_ptr<Offscreen> NewView();
+  /// Packing and writing a shot, and closing its view, go on while the script does. What fails there fails the next
+  /// shot, or the script when the game quits.
+  void FinishAside(std::future<void> finishing);
   /// Forgets what was fired, heard, sent and logged.
   void BeginGesture() { happenings.clear(); }
   bool Happened(std::string_view kind, std::string_view what, bool whole = true) const;
@@ -94,6 +97,7 @@ class Driver {
 
   TempFolder ownDataFolder;
   std::future<std::unique_ptr<Offscreen>> comingView;
+  std::future<void> finishing;
   std::unique_ptr<Application> application;
   Moment utcNow;
   Vec2 pointer{0};

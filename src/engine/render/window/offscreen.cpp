@@ -32,6 +32,12 @@ std::future<std::unique_ptr<Offscreen>> Offscreen::OpenAside() {
   });
 }
 
+std::future<void> Offscreen::CloseAside(std::unique_ptr<Offscreen> view) {
+  view->TakeOver();
+  view->parts->window.Release();
+  return std::async(std::launch::async, [closing = std::move(view)]() mutable { closing.reset(); });
+}
+
 void Offscreen::TakeOver() {
   if (!parts->window.IsCurrent()) parts->window.MakeCurrent();
 }

@@ -18,6 +18,8 @@ class Offscreen {
   /// Opens one on a thread of its own, for a caller with other work meanwhile, such as loading the game: loading the
   /// graphics driver takes much of that fifth of a second. Any thread may draw with it then, one at a time.
   static std::future<std::unique_ptr<Offscreen>> OpenAside();
+  /// Lets go of its context here and closes it on a thread of its own, which ends with the future.
+  static std::future<void> CloseAside(std::unique_ptr<Offscreen> view);
 
   /// Returns when the frame is complete.
   void Draw(TextureCache::Patience patience = TextureCache::Patience::Complete);
