@@ -51,8 +51,8 @@ Sides DeclaredSides(std::string_view bytes) {
 // as long for a file a quarter smaller. Each row is filtered against its left neighbour, which suits drawn pictures.
 // Large pictures are packed in bands of rows side by side, each band as deflate blocks of its own, which are joined
 // into one stream; row by row, so that no second copy of the whole picture is held.
-constexpr int64_t kPixelsABand = 256 << 10;
-constexpr int64_t kMostBands = 4;
+constexpr int64_t kPixelsABand = 128 << 10;
+constexpr int64_t kMostBands = 8;
 
 struct PackedRows {
   std::string deflated;  ///< Ending the stream if the rows are the last.
@@ -89,7 +89,8 @@ PackedRows PackRows(const Bitmap& bitmap, int top, int bottom, bool last) {
       const unsigned alpha = pixel >> 24;
       const auto straight = [&](int shift) -> unsigned char {
         const unsigned channel = pixel >> shift & 0xff;
-        return alpha == 0 ? 0 : static_cast<unsigned char>((channel * 255 + alpha / 2) / alpha);
+        if (alpha == 0xff || alpha == 0) return static_cast<unsigned char>(alpha == 0 ? 0 : channel);
+        return static_cast<unsigned char>((channel * 255 + alpha / 2) / alpha);
       };
       const unsigned char rgba[4] = {straight(16), straight(8), straight(0), static_cast<unsigned char>(alpha)};
       for (int i = 0; i < 4; ++i) *out++ = static_cast<unsigned char>(rgba[i] - left[i]);
