@@ -4,6 +4,7 @@
 #include "app/build_info.h"
 #include "engine/core/camera.h"
 #include "engine/input/input.h"
+#include "engine/render/window/offscreen.h"
 #include "platform/settings.h"
 
 using namespace std::chrono_literals;
@@ -37,6 +38,7 @@ Driver::Driver(Options chosen) : options(std::move(chosen)), utcNow(kFirstDay) {
 
 Driver::~Driver() {
   application.reset();
+  if (finishing.valid()) finishing.wait();
   Trace::Watch({});
 }
 
@@ -46,6 +48,9 @@ void Driver::Start() {
   Random::FixSeed(options.seed);
   Screen::Resize(options.width, options.height);
   InputFeed::SetTouchScreen(options.touch);
+  // After the last view has closed: views are opened and closed one at a time.
+  if (finishing.valid()) finishing.get();
+  if (!options.shotsFolder.empty() && !comingView.valid()) comingView = Offscreen::OpenAside();
   Application::Options launch;
   launch.dataFolder = options.dataFolder;
   launch.contentFolder = options.contentFolder;
@@ -54,9 +59,20 @@ void Driver::Start() {
   FailOnFaults();
 }
 
+std::unique_ptr<Offscreen> Driver::NewView() {
+  if (finishing.valid()) finishing.get();
+  return comingView.valid() ? comingView.get() : std::make_unique<Offscreen>();
+}
+
+void Driver::FinishAside(std::future<void> work) {
+  if (finishing.valid()) finishing.get();
+  finishing = std::move(work);
+}
+
 void Driver::Quit() {
   if (application) utcNow = Clock::UtcNow() + 1s;
   application.reset();
+  if (finishing.valid()) finishing.get();
   pressed = false;
   FailOnFaults();
 }

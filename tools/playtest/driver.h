@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "playtest/temp_folder.h"
 
 class Application;
+class Offscreen;
 
 /// What was expected and what was there.
 struct PlayError : std::runtime_error {
@@ -70,6 +72,12 @@ class Driver {
   void TapAt(Vec2 point);
   void Drag(const std::string& from, const std::string& to, double seconds = kDragSeconds);
   void Turn(const std::string& target, const std::string& pivot, float degrees);
+  /// A fresh view for `shot`, so that each shot is drawn as the first frame of a new one. The first is opened while
+  /// the game starts, if there is a folder for shots.
+  std::unique_ptr<Offscreen> NewView();
+  /// Packing and writing a shot, and closing its view, go on while the script does. What fails there fails the next
+  /// shot, or the script when the game quits.
+  void FinishAside(std::future<void> finishing);
   /// Forgets what was fired, heard, sent and logged.
   void BeginGesture() { happenings.clear(); }
   bool Happened(std::string_view kind, std::string_view what, bool whole = true) const;
@@ -88,6 +96,8 @@ class Driver {
   static void FailOnFaults();
 
   TempFolder ownDataFolder;
+  std::future<std::unique_ptr<Offscreen>> comingView;
+  std::future<void> finishing;
   std::unique_ptr<Application> application;
   Moment utcNow;
   Vec2 pointer{0};

@@ -186,6 +186,39 @@ TEST_F(RenderTest, AFilmIsCurrentInTheFirstFrameAndStaysWhenItsCameraStops) {
   EXPECT_THAT(ShotAt(-1, 1), LooksLike(kRed));
 }
 
+TEST_F(RenderTest, AFilmWithinAFilmIsWholeInTheFirstFrame) {
+  // As in the book: each camera sees a layer of its own, and films the one inside it.
+  camera->layers = LayerMask::Of("Default");
+  const auto studio = [&](float x, std::string_view layer) {
+    return Make(fmt::format(R"({{"position": [{}, 0, -10], "components": {{"Camera": {{"size": 1, "layers": ["{}"]}},
+        "RenderTexture": {{"size": [64, 64]}}}}}})",
+                            x, layer));
+  };
+  const auto outer = studio(50, "Book");
+  const auto inner = studio(100, "BookPage");
+  Put(R"("image": "gallery/shapes.svg#quarters")", {100, 0, 0})->object->layer = LayerNamed("BookPage");
+  const auto page = Put(R"("size": 2)", {50, 0, 0});
+  page->image = inner->Get<RenderTexture>()->Film();
+  page->object->layer = LayerNamed("Book");
+  Put(R"("size": 4)")->image = outer->Get<RenderTexture>()->Film();
+  Put(R"("image": "gallery/shapes.svg#disc", "color": "#00ff00")", {6, 0, 0});
+  Shoot();
+  EXPECT_THAT(At(-1, 1), LooksLike(kRed));
+  EXPECT_THAT(At(-1, -1), LooksLike(kBlue));
+  EXPECT_THAT(At(6, 0), LooksLike(kGreen));
+}
+
+TEST_F(RenderTest, AnOffscreenOpenedAsideDrawsOnThisThreadAndTakesTurnsWithAnother) {
+  Put(R"("image": "gallery/shapes.svg#quarters", "size": 4)");
+  std::future<std::unique_ptr<Offscreen>> coming = Offscreen::OpenAside();
+  Shoot();
+  const std::unique_ptr<Offscreen> aside = coming.get();
+  EXPECT_EQ(aside->Shot().pixels, shot.pixels);
+  Shoot();
+  EXPECT_THAT(At(-1, 1), LooksLike(kRed));
+  EXPECT_EQ(aside->Shot().pixels, shot.pixels);
+}
+
 TEST_F(RenderTest, LinesFollowTheirPointsAndGradient) {
   const auto line = Put<LineRenderer>(
       R"("points": [[-4, 0], [0, 0], [0, 0], [2, 0], [4, 0], [4, 4]], "width": 1, "gradient": ["#ff0000", "#0000ff"])");

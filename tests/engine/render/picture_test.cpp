@@ -48,6 +48,12 @@ TEST_F(PictureTest, PngKeepsColourAndTransparency) {
   Bitmap bitmap(2, 1);
   bitmap.pixels = {0xff102030, 0x80800000};
   EXPECT_EQ(Picture::Decode(bitmap.EncodePng()).ToBitmap().pixels, bitmap.pixels);
+  // A screenshot is packed in bands, which must join up.
+  Bitmap screen(1280, 720);
+  for (int y = 0; y < screen.height; ++y) {
+    for (int x = 0; x < screen.width; ++x) screen.Row(y)[x] = y % 90 < 30 ? 0 : 0xff000000 | (x * 7919 ^ y * 104729);
+  }
+  EXPECT_EQ(Picture::Decode(screen.EncodePng()).ToBitmap().pixels, screen.pixels);
 }
 
 TEST_F(PictureTest, ReadsJpeg) {

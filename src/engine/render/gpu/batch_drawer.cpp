@@ -138,6 +138,9 @@ BatchDrawer::BatchDrawer() {
   DescribeAttribute(1, 2, GL_FLOAT, offsetof(GpuVertex, coordinates));
   DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
   glDisable(GL_DITHER);
+  // Nearly every frame draws with the plain shader, and the first one built costs the most: a view opened aside builds
+  // it there.
+  shaders.emplace(0, BuildShader(0));
 }
 
 BatchDrawer::~BatchDrawer() {

@@ -31,5 +31,5 @@ class BatchDrawer {
 
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
-  std::map<unsigned, Shader> shaders;  ///< By feature bits; built when first needed.
+  std::map<unsigned, Shader> shaders;  ///< By feature bits; the plain one at once, the others when first needed.
 };

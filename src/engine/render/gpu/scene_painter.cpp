@@ -18,15 +18,15 @@ constexpr float kFilmScaleSteps = 32;
 
 Vec2 SizeOf(const Surface& surface) { return {surface.width, surface.height}; }
 
-Batcher::View ViewOf(const Camera& camera, const Surface& surface) {
-  const Rect pixels = Rect::Between(camera.viewport.Min() * SizeOf(surface), camera.viewport.Max() * SizeOf(surface));
+Batcher::View ViewOf(const Camera& camera, Vec2 surfaceSize) {
+  const Rect pixels = Rect::Between(camera.viewport.Min() * surfaceSize, camera.viewport.Max() * surfaceSize);
   Mat4 toPixels = glm::translate(Mat4(1), Vec3(pixels.Centre(), 0));
   toPixels = glm::scale(toPixels, Vec3(pixels.Size() / (2.0f * camera.HalfExtent()), 1));
   toPixels = glm::rotate(toPixels, glm::radians(-camera.object->Angle()), Vec3(0, 0, 1));
   toPixels = glm::translate(toPixels, -camera.object->Position());
   const PixelBox viewport{RoundToInt(pixels.x), RoundToInt(pixels.y), RoundToInt(pixels.Max().x),
                           RoundToInt(pixels.Max().y)};
-  return {toPixels, SizeOf(surface), viewport};
+  return {toPixels, surfaceSize, viewport};
 }
 
 // Back to front.
@@ -75,6 +75,13 @@ class MaskSets {
   std::map<std::vector<const SpriteMask*>, int> made;
 };
 
+// No more pixels than are shown of it.
+glm::ivec2 FilmSize(const Picture& film, float largestShown) {
+  const float wanted = std::ceil(largestShown * kFilmScaleSteps) / kFilmScaleSteps;
+  const float scale = std::min({wanted, 1.0f, Screen::Size().y / film.Size().y});
+  return glm::max(glm::round(film.Size() * scale), 1.0f);
+}
+
 Ref<Camera> CameraFilming(const Picture& picture) {
   for (const Ref<Camera> camera : Camera::All()) {
     if (const auto texture = camera->Get<RenderTexture>(); texture && texture->Film() == picture) return camera;
@@ -87,11 +94,22 @@ Ref<Camera> CameraFilming(const Picture& picture) {
 void ScenePainter::Paint(Surface& screen, TextureCache::Patience patience) {
   ++frame;
   std::erase_if(films, [](const auto& item) { return item.first.use_count() == 1; });
+  const int64_t arrivals = textures.Arrivals();
   textures.BeginFrame(patience, static_cast<float>(screen.height) / kUsualArtHeight);
+  if (patience == TextureCache::Patience::Complete && askFirst) AskForAll(SizeOf(screen));
   screen.Clear({0, 0, 0, 1});
   for (const Ref<Camera> camera : Camera::All()) {
     if (!camera->targetSize) PaintCamera(*camera, screen);
   }
+  askFirst = textures.Arrivals() != arrivals;
+}
+
+void ScenePainter::AskForAll(Vec2 screenSize) {
+  asking = true;
+  for (const Ref<Camera> camera : Camera::All()) {
+    if (!camera->targetSize && camera->size > 0) Collect(*camera, screenSize);
+  }
+  asking = false;
 }
 
 void ScenePainter::PaintCamera(const Camera& camera, Surface& surface) {
@@ -100,20 +118,21 @@ void ScenePainter::PaintCamera(const Camera& camera, Surface& surface) {
   for (int tries = 0; tries < kMaxTries; ++tries) {
     const int64_t arrivals = textures.Arrivals();
     const TextureCache::Provisional provisional(textures, tries + 1 < kMaxTries);
-    batches = Collect(camera, surface);
-    textures.AwaitMissing();
+    const size_t missingBefore = textures.MissingSoFar();
+    batches = Collect(camera, SizeOf(surface));
+    textures.AwaitMissing(missingBefore);
     if (textures.Arrivals() == arrivals) break;
   }
   if (camera.background) {
-    BatchDrawer::Fill(surface, ViewOf(camera, surface).viewport, *camera.background);
+    BatchDrawer::Fill(surface, ViewOf(camera, SizeOf(surface)).viewport, *camera.background);
   } else if (camera.targetSize) {
     surface.Clear({0, 0, 0, 0});
   }
   drawer.Draw(batches, surface);
 }
 
-CameraBatches ScenePainter::Collect(const Camera& camera, const Surface& surface) {
-  Batcher batcher(ViewOf(camera, surface),
+CameraBatches ScenePainter::Collect(const Camera& camera, Vec2 surfaceSize) {
+  Batcher batcher(ViewOf(camera, surfaceSize),
                   [this](const Picture& picture, float scale) { return TextureFor(picture, scale); });
   MaskSets masks(camera, batcher);
   for (Renderer* renderer : RenderersSeenBy(camera)) {
@@ -121,7 +140,15 @@ CameraBatches ScenePainter::Collect(const Camera& camera, const Surface& surface
     if (mask == BatchState::kNoMask && renderer->maskInteraction == MaskInteraction::VisibleInside) continue;
     const bool outside = mask != BatchState::kNoMask && renderer->maskInteraction == MaskInteraction::VisibleOutside;
     batcher.BeginRenderer(renderer->object->WorldMatrix(), renderer->FullLook(), mask, outside);
-    Faults::Guard(renderer, [&] { renderer->Draw(batcher); });
+    if (!asking) {
+      Faults::Guard(renderer, [&] { renderer->Draw(batcher); });
+      continue;
+    }
+    try {
+      renderer->Draw(batcher);
+    } catch (const std::exception&) {
+      // Told when it is drawn.
+    }
   }
   return std::move(batcher).Finish();
 }
@@ -135,12 +162,16 @@ const Texture* ScenePainter::TextureFor(const Picture& picture, float scale) {
 const Texture* ScenePainter::FilmTexture(const Picture& picture, float shownScale) {
   Film& film = films[picture.Source()];
   const Ref<Camera> camera = CameraFilming(picture);
+  if (asking) {
+    if (camera && camera->size > 0 && std::exchange(film.askedIn, frame) != frame) {
+      Collect(*camera, Vec2(FilmSize(picture, std::max(film.largestShown, shownScale))));
+    }
+    return film.surface ? film.surface->Contents() : nullptr;
+  }
   film.largestShown = std::max(film.largestShown, shownScale);
   if (camera && std::exchange(film.paintedIn, frame) != frame) {
-    // No more pixels than are shown of it. A second, larger showing is served from the next frame on.
-    const float wanted = std::ceil(std::exchange(film.largestShown, 0) * kFilmScaleSteps) / kFilmScaleSteps;
-    const float scale = std::min({wanted, 1.0f, Screen::Size().y / picture.Size().y});
-    const glm::ivec2 size = glm::max(glm::round(picture.Size() * scale), 1.0f);
+    // A second, larger showing is served from the next frame on.
+    const glm::ivec2 size = FilmSize(picture, std::exchange(film.largestShown, 0));
     // Out of reach while it is painted, so that a camera that sees its own film draws nothing there.
     std::unique_ptr<Surface> surface = std::move(film.surface);
     if (!surface || surface->width != size.x || surface->height != size.y) {

@@ -111,8 +111,11 @@ const Texture* TextureCache::Find(const SharedSource& source, float scale) {
   return best->second.texture.get();
 }
 
-void TextureCache::AwaitMissing() {
-  for (Entry* entry : std::exchange(missing, {})) {
+void TextureCache::AwaitMissing(size_t since) {
+  since = std::min(since, missing.size());
+  std::vector<Entry*> awaited(missing.begin() + static_cast<ptrdiff_t>(since), missing.end());
+  missing.resize(since);
+  for (Entry* entry : awaited) {
     for (auto& [level, version] : entry->versions) {
       if (!version.coming.valid()) continue;
       if (patience == Patience::Brief && version.coming.wait_until(deadline) == std::future_status::timeout) continue;

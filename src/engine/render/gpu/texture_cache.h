@@ -47,8 +47,11 @@ class TextureCache {
   void BeginFrame(Patience framePatience, float usualScale);
   /// The best there is for drawing at `scale` screen pixels to a picture pixel; null if there is nothing yet.
   const Texture* Find(const SharedSource& source, float scale);
-  /// Waits for what Find lacked in this frame.
-  void AwaitMissing();
+  /// How much Find has lacked in this frame so far, to be handed to AwaitMissing.
+  size_t MissingSoFar() const { return missing.size(); }
+  /// Waits for what Find has lacked since `since`. A film painted while the camera that shows it collects waits only
+  /// for its own pictures, and those of the outer camera go on being rasterised meanwhile.
+  void AwaitMissing(size_t since = 0);
   /// Grows whenever a raster comes in: what was collected before may now look better.
   int64_t Arrivals() const { return arrivals; }
 

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <span>
 
@@ -46,6 +47,70 @@ Sides DeclaredSides(std::string_view bytes) {
   throw PictureError("not a PNG or JPEG picture");
 }
 
+// Quick over small: a screenshot is written at once and read by people, and the strongest settings take several times
+// as long for a file a quarter smaller. Each row is filtered against its left neighbour, which suits drawn pictures.
+// Large pictures are packed in bands of rows side by side, each band as deflate blocks of its own, which are joined
+// into one stream; row by row, so that no second copy of the whole picture is held.
+constexpr int64_t kPixelsABand = 128 << 10;
+constexpr int64_t kMostBands = 8;
+
+struct PackedRows {
+  std::string deflated;  ///< Ending the stream if the rows are the last.
+  uLong checksum;        ///< Adler-32 of the filtered rows.
+  size_t length;         ///< Of the filtered rows.
+};
+
+PackedRows PackRows(const Bitmap& bitmap, int top, int bottom, bool last) {
+  z_stream stream{};
+  constexpr int kRawWindowBits = -15;
+  constexpr int kMemoryLevel = 8;
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw PictureError("the picture could not be packed");
+  }
+  constexpr size_t kChunk = 64 << 10;
+  PackedRows packed{.deflated = {}, .checksum = adler32_z(0, nullptr, 0), .length = 0};
+  std::string row(1 + size_t{4} * bitmap.width, '\0');
+  int status = Z_OK;
+  const auto pack = [&](int flush) {
+    do {
+      const size_t had = packed.deflated.size();
+      packed.deflated.resize(had + kChunk);
+      stream.next_out = reinterpret_cast<Bytef*>(packed.deflated.data() + had);
+      stream.avail_out = kChunk;
+      status = deflate(&stream, flush);
+      packed.deflated.resize(had + kChunk - stream.avail_out);
+    } while (stream.avail_out == 0);
+  };
+  row[0] = 1;  // Filtered by "sub".
+  for (int y = top; y < bottom; ++y) {
+    auto* out = reinterpret_cast<unsigned char*>(row.data() + 1);
+    unsigned char left[4] = {0, 0, 0, 0};
+    for (const uint32_t pixel : std::span(bitmap.Row(y), bitmap.width)) {
+      const unsigned alpha = pixel >> 24;
+      const auto straight = [&](int shift) -> unsigned char {
+        const unsigned channel = pixel >> shift & 0xff;
+        if (alpha == 0xff || alpha == 0) return static_cast<unsigned char>(alpha == 0 ? 0 : channel);
+        return static_cast<unsigned char>((channel * 255 + alpha / 2) / alpha);
+      };
+      const unsigned char rgba[4] = {straight(16), straight(8), straight(0), static_cast<unsigned char>(alpha)};
+      for (int i = 0; i < 4; ++i) *out++ = static_cast<unsigned char>(rgba[i] - left[i]);
+      std::copy(std::begin(rgba), std::end(rgba), left);
+    }
+    packed.checksum = adler32_z(packed.checksum, reinterpret_cast<const Bytef*>(row.data()), row.size());
+    packed.length += row.size();
+    stream.next_in = reinterpret_cast<Bytef*>(row.data());
+    stream.avail_in = static_cast<uInt>(row.size());
+    pack(Z_NO_FLUSH);
+  }
+  // A band before the last ends on a byte, so that the next band's blocks can follow it.
+  pack(last ? Z_FINISH : Z_SYNC_FLUSH);
+  deflateEnd(&stream);
+  // Asked to flush again when all was out, deflate can only say that it had nothing to do.
+  const bool ended = last ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR;
+  if (!ended) throw PictureError("the picture could not be packed");
+  return packed;
+}
+
 }  // namespace
 
 void CheckPictureSize(double width, double height) {
@@ -74,45 +139,23 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 }
 
 std::string Bitmap::EncodePng() const {
-  // Quick over small: a screenshot is written at once and read by people, and the strongest settings take several times
-  // as long for a file a quarter smaller. Each row is filtered against its left neighbour, which suits drawn pictures.
-  // Row by row, so that no second copy of the whole picture is held.
-  z_stream stream{};
-  if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) throw PictureError("the picture could not be packed");
-  constexpr size_t kChunk = 64 << 10;
-  std::string packed, row(1 + size_t{4} * width, '\0');
-  int status = Z_OK;
-  const auto pack = [&](int flush) {
-    do {
-      const size_t had = packed.size();
-      packed.resize(had + kChunk);
-      stream.next_out = reinterpret_cast<Bytef*>(packed.data() + had);
-      stream.avail_out = kChunk;
-      status = deflate(&stream, flush);
-      packed.resize(had + kChunk - stream.avail_out);
-    } while (stream.avail_out == 0);
-  };
-  row[0] = 1;  // Filtered by "sub".
-  for (int y = 0; y < height; ++y) {
-    auto* out = reinterpret_cast<unsigned char*>(row.data() + 1);
-    unsigned char left[4] = {0, 0, 0, 0};
-    for (const uint32_t pixel : std::span(Row(y), width)) {
-      const unsigned alpha = pixel >> 24;
-      const auto straight = [&](int shift) -> unsigned char {
-        const unsigned channel = pixel >> shift & 0xff;
-        return alpha == 0 ? 0 : static_cast<unsigned char>((channel * 255 + alpha / 2) / alpha);
-      };
-      const unsigned char rgba[4] = {straight(16), straight(8), straight(0), static_cast<unsigned char>(alpha)};
-      for (int i = 0; i < 4; ++i) *out++ = static_cast<unsigned char>(rgba[i] - left[i]);
-      std::copy(std::begin(rgba), std::end(rgba), left);
-    }
-    stream.next_in = reinterpret_cast<Bytef*>(row.data());
-    stream.avail_in = static_cast<uInt>(row.size());
-    pack(Z_NO_FLUSH);
+  const int bands = static_cast<int>(std::clamp<int64_t>(int64_t{width} * height / kPixelsABand, 1, kMostBands));
+  const auto topOf = [&](int band) { return static_cast<int>(int64_t{height} * band / bands); };
+  std::vector<std::future<PackedRows>> later;
+  for (int band = 1; band < bands; ++band) {
+    later.push_back(std::async(std::launch::async,
+                               [&, band] { return PackRows(*this, topOf(band), topOf(band + 1), band + 1 == bands); }));
   }
-  pack(Z_FINISH);
-  deflateEnd(&stream);
-  if (status != Z_STREAM_END) throw PictureError("the picture could not be packed");
+  const PackedRows first = PackRows(*this, 0, topOf(1), bands == 1);
+  std::string packed("\x78\x01", 2);  // Deflate, with a window of 32 KiB, at its quickest.
+  packed += first.deflated;
+  uLong checksum = first.checksum;
+  for (std::future<PackedRows>& coming : later) {
+    const PackedRows band = coming.get();
+    packed += band.deflated;
+    checksum = adler32_combine(checksum, band.checksum, static_cast<z_off_t>(band.length));
+  }
+  for (int shift = 24; shift >= 0; shift -= 8) packed.push_back(static_cast<char>(checksum >> shift & 0xff));
 
   std::string png(kPngSignature);
   const auto bigEndian = [&](uint32_t number) {

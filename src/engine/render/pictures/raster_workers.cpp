@@ -25,15 +25,23 @@ std::future<Raster> RasterWorkers::Start(SharedSource source, int width, int hei
   return jobs.back().task.get_future();
 }
 
+std::deque<RasterWorkers::Job>::iterator RasterWorkers::Next() {
+  auto next = jobs.end();
+  for (auto job = jobs.begin(); job != jobs.end(); ++job) {
+    const bool fits = pixelsAtWork == 0 || pixelsAtWork + job->pixels <= kPixelsAtOnce;
+    if (fits && (next == jobs.end() || job->pixels > next->pixels)) next = job;
+  }
+  return next;
+}
+
 void RasterWorkers::Work(const std::stop_token& stop) {
   while (true) {
     std::unique_lock lock(mutex);
-    wake.wait(lock, stop, [this] {
-      return !jobs.empty() && (pixelsAtWork == 0 || pixelsAtWork + jobs.front().pixels <= kPixelsAtOnce);
-    });
+    wake.wait(lock, stop, [this] { return Next() != jobs.end(); });
     if (stop.stop_requested()) return;
-    Job job = std::move(jobs.front());
-    jobs.pop_front();
+    const auto next = Next();
+    Job job = std::move(*next);
+    jobs.erase(next);
     pixelsAtWork += job.pixels;
     lock.unlock();
     job.task();

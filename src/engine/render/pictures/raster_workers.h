@@ -11,7 +11,8 @@
 #include "engine/render/pictures/picture_source.h"
 #include "engine/render/pictures/raster.h"
 
-/// Work that has not begun when this is destroyed is dropped.
+/// The largest picture waiting goes first, as a frame waits for the last: started late, it would end last. Work that
+/// has not begun when this is destroyed is dropped.
 class RasterWorkers {
  public:
   RasterWorkers();
@@ -25,6 +26,8 @@ class RasterWorkers {
     std::packaged_task<Raster()> task;
   };
 
+  /// The largest job that may start now, or the end.
+  std::deque<Job>::iterator Next();
   void Work(const std::stop_token& stop);
 
   std::mutex mutex;

@@ -65,6 +65,14 @@ void GlWindow::Open(const std::string& title, int width, int height, unsigned fl
                   cause));
 }
 
+void GlWindow::MakeCurrent() {
+  if (SDL_GL_MakeCurrent(window, context) != 0) throw DisplayError(fmt::format("Cannot draw: {}", SDL_GetError()));
+}
+
+void GlWindow::Release() { SDL_GL_MakeCurrent(window, nullptr); }
+
+bool GlWindow::IsCurrent() const { return SDL_GL_GetCurrentContext() == context; }
+
 void GlWindow::Close() {
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);

@@ -18,7 +18,7 @@ class NoDisplayError : public DisplayError {
   using DisplayError::DisplayError;
 };
 
-/// One at a time. The context is current for as long as it lives.
+/// The context is current on the thread that made it, until another is made or made current.
 class GlWindow {
  public:
   /// On the player's screen, with SDL's window `flags`. Throws a DisplayError.
@@ -30,6 +30,10 @@ class GlWindow {
   ~GlWindow() { Close(); }
 
   SDL_Window* Handle() const { return window; }
+  /// Throws a DisplayError. A context made on another thread must have been let go there by `Release`.
+  void MakeCurrent();
+  void Release();
+  bool IsCurrent() const;
 
  private:
   void Open(const std::string& title, int width, int height, unsigned flags);
