@@ -93,15 +93,25 @@ TEST_F(RenderTest, TilesMeetWithoutSeamsAndTurnedOnesHaveSmoothEdges) {
   EXPECT_GE(partlyCovered, 2);
 }
 
-TEST_F(RenderTest, LargePicturesLoseNothingToTrimming) {
+TEST_F(RenderTest, LargePicturesLoseNothingToTrimmingOrToBeingPutOnTheCardInBands) {
   WriteContent("large.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="1000">
-    <path d="M0 500h2000v500H0z" fill="#f00"/><path d="M1500 100h30v30h-30z" fill="#0f0"/></svg>)");
+    <path d="M0 500h2000v500H0z" fill="#f00"/><path d="M1500 100h30v30h-30z" fill="#0f0"/>
+    <path d="M1200 0h60v1000h-60z" fill="#0f0"/></svg>)");
   Put(R"("size": 30, "color": "#0000ff")");
   const auto large = Put(R"("image": "large.svg")");
   Shoot();
   EXPECT_THAT(At(5.15, 3.85), LooksLike(kGreen));
   EXPECT_THAT(At(0, 3), LooksLike(kBlue));
-  for (float x = -9.98f; x < 10; x += 0.05f) ASSERT_THAT(At(x, x / 4.2f - 2.6f), LooksLike(kRed)) << x;
+  for (float x = -9.98f; x < 10; x += 0.05f) {
+    if (x < 1.9f || x > 2.7f) {
+      ASSERT_THAT(At(x, x / 4.2f - 2.6f), LooksLike(kRed)) << x;
+    }
+  }
+  // Closer, it is made large enough to go onto the card in several bands, and no row of it is missing.
+  camera->size = 1.5f;
+  Shoot();
+  for (float y = -1.49f; y < 1.5f; y += 0.01f) ASSERT_THAT(At(2.3f, y), LooksLike(kGreen)) << y;
+  camera->size = 5;
   large->SetAlpha(0.5f);
   EXPECT_THAT(ShotAt(0, -3), LooksLike(Color{0.5f, 0, 0.5f})) << "opaque parts fade too";
 }

@@ -6,6 +6,10 @@
 
 namespace {
 
+// A large raster goes onto the card in bands of about this many bytes, each given back once it is there, so that its
+// pixels are not held twice over, once by the game and once by the driver.
+constexpr size_t kBandBytes = size_t{1} << 20;
+
 GLuint MakeTexture(int width, int height, const void* rgba) {
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -18,14 +22,30 @@ GLuint MakeTexture(int width, int height, const void* rgba) {
   return id;
 }
 
+GLuint Upload(Raster& raster) {
+  const int width = raster.width + 2 * Raster::kRim;
+  const int height = raster.height + 2 * Raster::kRim;
+  const size_t rowPixels = static_cast<size_t>(width);
+  const int bandRows = static_cast<int>(std::max<size_t>(kBandBytes / (rowPixels * 4), 1));
+  if (bandRows >= height) return MakeTexture(width, height, raster.Rgba());
+  const GLuint id = MakeTexture(width, height, nullptr);
+  for (int row = 0; row < height; row += bandRows) {
+    const int rows = std::min(bandRows, height - row);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    raster.pixels.data() + rowPixels * row);
+    raster.pixels.GiveBackBefore(rowPixels * (row + rows));
+  }
+  return id;
+}
+
 }  // namespace
 
-Texture::Texture(const Raster& raster)
-    : id(MakeTexture(raster.width + 2 * Raster::kRim, raster.height + 2 * Raster::kRim, raster.Rgba())),
+Texture::Texture(Raster&& raster)
+    : id(Upload(raster)),
       size(raster.width, raster.height),
       rim(Raster::kRim),
       bleeds(raster.bleeds),
-      coverage(raster.coverage) {}
+      coverage(std::move(raster.coverage)) {}
 
 Texture::Texture(int width, int height) : id(MakeTexture(width, height, nullptr)), size(width, height) {}
 

@@ -9,7 +9,8 @@
 
 class Texture {
  public:
-  explicit Texture(const Raster& raster);
+  /// Takes the raster's pixels onto the card; what the raster held is gone afterwards.
+  explicit Texture(Raster&& raster);
   /// Without contents or rim, for a Surface.
   Texture(int width, int height);
   Texture(const Texture&) = delete;

@@ -4,6 +4,11 @@
 #include <cstring>
 #include <new>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "engine/render/pictures/bitmap.h"
 #include "engine/render/pictures/picture_source.h"
 
@@ -116,6 +121,21 @@ uint32_t InCardOrder(uint32_t pixel) {
 ClearPixels::ClearPixels(size_t count)
     : memory(static_cast<uint32_t*>(std::calloc(std::max(count, size_t{1}), sizeof(uint32_t)))), count(count) {
   if (!memory) throw std::bad_alloc();
+}
+
+void ClearPixels::GiveBackBefore(size_t end) {
+#ifdef __linux__
+  static const auto kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(memory.get());
+  const uintptr_t firstPage = (start + kPage - 1) / kPage * kPage;
+  const uintptr_t stop = (start + std::min(end, count) * sizeof(uint32_t)) / kPage * kPage;
+  const uintptr_t from = firstPage + givenBack;
+  if (stop <= from) return;
+  // Whole pages inside the block hold nothing of the allocator's, and these pixels are never read again.
+  if (madvise(reinterpret_cast<void*>(from), stop - from, MADV_DONTNEED) == 0) givenBack = stop - firstPage;
+#else
+  (void)end;
+#endif
 }
 
 Raster::Raster(const PictureSource& source, int width, int height) : width(width), height(height) {

@@ -35,6 +35,9 @@ class ClearPixels {
   uint32_t* data() { return memory.get(); }
   const uint32_t* data() const { return memory.get(); }
   size_t size() const { return count; }
+  /// Gives the memory of the pixels before `end` back to the system, as far as whole pages of it go; they read as clear
+  /// afterwards, where the system allows it, and are otherwise kept. For pixels that have been copied elsewhere.
+  void GiveBackBefore(size_t end);
 
  private:
   struct Free {
@@ -43,6 +46,7 @@ class ClearPixels {
 
   std::unique_ptr<uint32_t[], Free> memory;
   size_t count = 0;
+  size_t givenBack = 0;  ///< Bytes from the start of the first whole page.
 };
 
 struct Raster {
