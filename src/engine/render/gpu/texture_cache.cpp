@@ -113,14 +113,30 @@ const Texture* TextureCache::Find(const SharedSource& source, float scale) {
 
 void TextureCache::AwaitMissing(size_t since) {
   since = std::min(since, missing.size());
-  std::vector<Entry*> awaited(missing.begin() + static_cast<ptrdiff_t>(since), missing.end());
-  missing.resize(since);
-  for (Entry* entry : awaited) {
-    for (auto& [level, version] : entry->versions) {
-      if (!version.coming.valid()) continue;
-      if (patience == Patience::Brief && version.coming.wait_until(deadline) == std::future_status::timeout) continue;
-      Receive(*entry, level, version);
+  std::vector<std::pair<Entry*, int>> awaited;
+  for (auto entry = missing.begin() + static_cast<ptrdiff_t>(since); entry != missing.end(); ++entry) {
+    for (auto& [level, version] : (*entry)->versions) {
+      if (version.coming.valid()) awaited.emplace_back(*entry, level);
     }
+  }
+  missing.resize(since);
+  // Each raster is taken onto the card as soon as it is done, in whatever order they come, so that finished ones are
+  // not held while the first is awaited.
+  constexpr auto kLookAgain = 1ms;
+  while (!awaited.empty()) {
+    const auto received = std::erase_if(awaited, [this](const auto& item) {
+      Version& version = item.first->versions.at(item.second);
+      if (!version.coming.valid()) return true;  // A picture wanted twice over, and received already.
+      if (!IsReady(version.coming)) return false;
+      Receive(*item.first, item.second, version);
+      return true;
+    });
+    if (received > 0 || awaited.empty()) continue;
+    const auto now = std::chrono::steady_clock::now();
+    if (patience == Patience::Brief && now >= deadline) return;
+    const auto until = patience == Patience::Brief ? std::min(deadline, now + kLookAgain) : now + kLookAgain;
+    const auto& [entry, level] = awaited.front();
+    entry->versions.at(level).coming.wait_until(until);
   }
 }
 
