@@ -21,6 +21,9 @@ namespace {
 /// they give it back when freed (a quarter less peak memory over the whole game, drawn).
 constexpr int kOwnMappingFrom = 1 << 20;
 constexpr int kTrimFrom = 32 << 20;
+// The driver's and the rasterisers' threads would each be given a heap of their own, and each keeps some free memory
+// that the others cannot use. The game's threads seldom allocate at once, so they share one besides the main heap.
+constexpr int kHeaps = 2;
 // Scenes, content and small pictures come and go in pieces of every size, and leave free memory all through the heaps,
 // of which the allocator gives back only what lies at the top. The rest is given back now and then.
 constexpr int64_t kStepsBetweenTrims = 600;
@@ -32,6 +35,7 @@ Engine::Engine(const std::filesystem::path& contentFolder) {
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
   // Fixing that also fixes how soon the heap is trimmed, which would then cost a little in every frame.
   mallopt(M_TRIM_THRESHOLD, kTrimFrom);
+  mallopt(M_ARENA_MAX, kHeaps);
 #endif
   Content::Mount(contentFolder);
 }
