@@ -14,6 +14,7 @@
 #include "minigames/framework/mechanics/tap_sequence.h"
 #include "minigames/framework/mechanics/track.h"
 #include "minigames/framework/reusable/counter_controller.h"
+#include "minigames/framework/reusable/puzzle_classic_controller.h"
 #include "scene/input/input_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -307,21 +308,40 @@ TEST_F(GameTest, TheCounterJudgesWrongPressesByItsRules) {
   }
 }
 
-TEST_F(GameTest, ACounterWithNoIdOfItsOwnKeepsTheOneTheSceneGaveIt) {
-  Play(R"(level 13.4
-          follow shown HarpGame
-          ready)");
-  const auto counter = The<CounterController>("HarpGame");
-  ReadJson(*counter, R"({ "myGameId": "", "actualMiniGameID": "harp_by_the_scene" })");
-  counter->OnStart();
+/// A puzzle whose own id is empty keeps the one that the scene gave it, and reports its skip under that.
+struct SceneIdCase {
+  const char* level;
+  const char* game;
+  void (*startWithTheSceneId)(std::string_view game);
+};
+
+template <class Controller>
+void StartWithTheSceneId(std::string_view game) {
+  const Ref<Controller> controller = Driver::Object(game)->Get<Controller>();
+  ReadJson(*controller, R"({ "myGameId": "", "actualMiniGameID": "given_by_the_scene" })");
+  controller->OnStart();
+}
+
+class SceneIdTest : public GameTest, public testing::WithParamInterface<SceneIdCase> {};
+
+TEST_P(SceneIdTest, APuzzleWithNoIdOfItsOwnKeepsTheOneTheSceneGaveIt) {
+  const SceneIdCase& puzzle = GetParam();
+  Play(fmt::format("level {} \n follow shown {} \n ready", puzzle.level, puzzle.game));
+  puzzle.startWithTheSceneId(puzzle.game);
   std::vector<std::string> reported;
   Trace::Watch([&](std::string_view kind, std::string_view line) {
     if (kind == "log" && line.find("LogMiniGameState") != line.npos) reported.emplace_back(line);
   });
-  InputManager::instance->MiniGameSkipped(counter->object->name);
+  InputManager::instance->MiniGameSkipped(puzzle.game);
   Trace::Watch({});
   ASSERT_EQ(reported.size(), 1u);
-  EXPECT_THAT(reported[0], testing::AllOf(testing::HasSubstr("harp_by_the_scene"), testing::HasSubstr("skipped")));
+  EXPECT_THAT(reported[0], testing::AllOf(testing::HasSubstr("given_by_the_scene"), testing::HasSubstr("skipped")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Puzzles, SceneIdTest,
+                         testing::Values(SceneIdCase{"13.4", "HarpGame", &StartWithTheSceneId<CounterController>},
+                                         SceneIdCase{"4.1", "MosaicGame",
+                                                     &StartWithTheSceneId<PuzzleClassicController>}),
+                         [](const auto& puzzle) { return std::string(puzzle.param.game); });
 
 }  // namespace
