@@ -7,6 +7,9 @@ namespace {
 constexpr DragBox kCase{.left = -5.5f, .right = 5, .bottom = -5, .top = 5};
 /// In world units, on any screen.
 constexpr float kSnapReach = 0.75f;
+/// Above every placed piece.
+constexpr int kLowestLooseOrder = 14;
+constexpr PuzzleSwords_4_4::Rules kRules{.box = kCase, .reach = kSnapReach, .lowestLooseOrder = kLowestLooseOrder};
 }  // namespace
 
 REGISTER_CLASS(PuzzleSwordPiece_4_4, Component);
@@ -22,10 +25,6 @@ void PuzzleSwordPiece_4_4::Validate() {
 
 void PuzzleSwordPiece_4_4::SetSpriteOrder(int order) const { Puzzle::SetOrder(object, order); }
 
-void PuzzleSwords_4_4::finalPosition::Describe(ClassInfo<finalPosition>& info) {
-  info.Field("slotID", &finalPosition::slotID).Field("slot", &finalPosition::slot);
-}
-
 void PuzzleSwords_4_4::Describe(ClassInfo<PuzzleSwords_4_4>& info) {
   info.Field("allPieces", &PuzzleSwords_4_4::allPieces)
       .Field("allSlots", &PuzzleSwords_4_4::allSlots)
@@ -33,57 +32,8 @@ void PuzzleSwords_4_4::Describe(ClassInfo<PuzzleSwords_4_4>& info) {
       .Field("skipObj", &PuzzleSwords_4_4::skipObj);
 }
 
-void PuzzleSwords_4_4::Pressed(Vec3 position, RayHit hitObject) {
-  MiniGameInputController::Pressed(position, hitObject);
-  if (finished || !tempPuzzlePiece.Take(hitObject, *this)) return;
-  drag.Begin(tempPuzzlePiece->object, position);
-  SetSpriteOrder(tempPuzzlePiece);
-  Puzzle::React("puzzlePress");
-}
+PuzzleSwords_4_4::PuzzleSwords_4_4() : NumberedSlots(kRules) {}
 
-void PuzzleSwords_4_4::Holding(Vec3 position) {
-  MiniGameInputController::Holding(position);
-  if (!finished && tempPuzzlePiece) drag.Follow(position, kCase, object->Position());
-}
-
-void PuzzleSwords_4_4::Released(Vec3 position, bool isClick, RayHit releasedObject) {
-  MiniGameInputController::Released(position, isClick, releasedObject);
-  const auto piece = tempPuzzlePiece.LetGo();
-  if (finished || !piece) return;
-  SetSpriteOrder(piece);
-  Drop(piece);
-  Puzzle::React("puzzleRelease");
-}
-
-void PuzzleSwords_4_4::SetSpriteOrder(Ref<PuzzleSwordPiece_4_4> top) {
-  pieces.Raise(top->object);
-  pieces.Settle();
-}
-
-void PuzzleSwords_4_4::Drop(Ref<PuzzleSwordPiece_4_4> piece) {
-  const auto home = std::ranges::find_if(allSlots, [&](const finalPosition& place) {
-    return place.slotID == piece->ID && Distance2D(place.slot->Position(), piece->object->Position()) < kSnapReach;
-  });
-  if (home == allSlots.end()) return;
-  piece->object->SetPosition(home->slot->Position());
-  pieces.Remove(piece->object);
-  piece->TurnOffCollider();
-  piece->SetSpriteOrder(home->slotID + 1);
-  CheckFinish();
-}
-
-void PuzzleSwords_4_4::CheckFinish() {
-  if (std::ranges::all_of(allPieces, [](Ref<PuzzleSwordPiece_4_4> piece) { return piece->onPlace(); })) Finish();
-}
-
-void PuzzleSwords_4_4::MiniGameSkipped(const std::string& miniGameId) {
-  MiniGameInputController::MiniGameSkipped(miniGameId);
-  normalObj->SetActive(false);
-  skipObj->SetActive(true);
-  Finish();
-}
-
-void PuzzleSwords_4_4::Finish() {
-  finished = true;
-  Puzzle::Finish();
+void PuzzleSwords_4_4::Placed(Ref<PuzzleSwordPiece_4_4> piece, const NumberedSlot& home) {
+  piece->SetSpriteOrder(home.slotID + 1);
 }

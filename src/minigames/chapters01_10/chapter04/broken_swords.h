@@ -1,9 +1,7 @@
 // Level 4.4: pieces of broken swords to be dragged into their hollows in a display case.
 #pragma once
 
-#include "minigames/framework/mechanics/draw_stack.h"
-#include "minigames/framework/mechanics/finger.h"
-#include "minigames/framework/mechanics/held.h"
+#include "minigames/framework/mechanics/numbered_slots.h"
 
 class PuzzleSwordPiece_4_4 : public Component {
  public:
@@ -18,38 +16,12 @@ class PuzzleSwordPiece_4_4 : public Component {
   int ID = 0;
 };
 
-class PuzzleSwords_4_4 : public MiniGameInputController {
+/// The pieces are drawn from order 14 up, above every placed piece, and a placed one at its slot's number and one.
+class PuzzleSwords_4_4 : public NumberedSlots<PuzzleSwordPiece_4_4> {
  public:
-  struct finalPosition {
-    static void Describe(ClassInfo<finalPosition>& info);
-
-    /// The piece that belongs there.
-    int slotID = 0;
-    Ref<SceneObject> slot;
-  };
-
+  PuzzleSwords_4_4();
   static void Describe(ClassInfo<PuzzleSwords_4_4>& info);
-  void Pressed(Vec3 position, RayHit hitObject) override;
-  void Holding(Vec3 position) override;
-  void Released(Vec3 position, bool isClick, RayHit releasedObject) override;
-  void MiniGameSkipped(const std::string& miniGameId) override;
 
  private:
-  /// Above every placed piece.
-  static constexpr int kLowestLooseOrder = 14;
-
-  void SetSpriteOrder(Ref<PuzzleSwordPiece_4_4> top);
-  void Drop(Ref<PuzzleSwordPiece_4_4> piece);
-  void CheckFinish();
-  void Finish();
-
-  std::vector<Ref<PuzzleSwordPiece_4_4>> allPieces;
-  std::vector<finalPosition> allSlots;
-  /// The pieces, and the whole swords that a skip shows in their place.
-  Ref<SceneObject> normalObj, skipObj;
-
-  Held<PuzzleSwordPiece_4_4> tempPuzzlePiece;
-  FingerDrag drag;
-  DrawStack pieces{kLowestLooseOrder};
-  bool finished = false;
+  void Placed(Ref<PuzzleSwordPiece_4_4> piece, const NumberedSlot& home) override;
 };
