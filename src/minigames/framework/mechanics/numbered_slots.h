@@ -118,5 +118,5 @@ class NumberedSlots : public MiniGameInputController {
   FingerDrag drag;
   /// The loose pieces touched so far, the last on top.
   DrawStack pieces;
-  const Rules& rules;
+  const Rules rules;
 };
