@@ -56,6 +56,18 @@ TEST_F(PictureTest, PngKeepsColourAndTransparency) {
   EXPECT_EQ(Picture::Decode(screen.EncodePng()).ToBitmap().pixels, screen.pixels);
 }
 
+TEST_F(PictureTest, ALargeDrawingIsPaintedWholeABandAtATime) {
+  // Wider than a band is deep, so that the halves, faded as one group, fall in several bands.
+  WriteContent("tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1000">
+    <g opacity="0.5"><path d="M0 0h1100v500H0z" fill="#f00"/><path d="M0 500h1100v500H0z" fill="#00f"/></g></svg>)");
+  const Bitmap painted = Picture::Load("tall.svg").Source()->Rasterise(1100, 1000);
+  for (int y = 0; y < painted.height; ++y) {
+    const Color pixel = painted.At(y % 2 == 0 ? 3 : 1096, y);
+    ASSERT_NEAR(pixel.a, 0.5f, 0.01f) << y;
+    ASSERT_GT(y < 500 ? pixel.r - pixel.b : pixel.b - pixel.r, 0.9f) << y;
+  }
+}
+
 TEST_F(PictureTest, ReadsJpeg) {
   const Picture picture = Picture::Load("red.jpg");
   EXPECT_EQ(picture.Size(), Vec2(12, 8));
