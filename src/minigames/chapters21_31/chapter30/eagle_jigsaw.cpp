@@ -59,7 +59,7 @@ void OraoPuzzle_30_5::Validate() {
     if (!slot.slot) throw ContentError("every place of the sign names its object");
   }
   for (const auto& piece : allPieces) {
-    const auto own = std::ranges::find(allSlots, piece->ID, &finalPosition::slotID);
+    const auto own = std::ranges::find(allSlots, piece->ID, &NumberedSlot::slotID);
     if (own == allSlots.end()) throw ContentError("every piece of the sign needs a place of its own number");
     if (Distance2D(own->slot->Position(), piece->object->Position()) < kPlaceReach)
       throw ContentError("a piece of the sign must not start on its place");

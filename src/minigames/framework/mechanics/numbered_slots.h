@@ -24,8 +24,6 @@ struct NumberedSlot {
 template <class Piece>
 class NumberedSlots : public MiniGameInputController {
  public:
-  using finalPosition = NumberedSlot;
-
   /// What sets one puzzle apart from another.
   struct Rules {
     /// Where a piece may be dragged, from the close-up's position.
