@@ -6,8 +6,9 @@
 
 namespace {
 
-// A large raster goes onto the card in bands of about this many bytes, each given back once it is there, so that its
-// pixels are not held twice over, once by the game and once by the driver.
+// A large raster goes onto the card in bands of about this many bytes, each given back once it is there, so that what
+// the driver copies on the way is a band at a time. The software renderer clears all of a new texture's memory as it is
+// made, so there the pixels are held twice for as long as they take to go up, however they are handed over.
 constexpr size_t kBandBytes = size_t{1} << 20;
 
 GLuint MakeTexture(int width, int height, const void* rgba) {
