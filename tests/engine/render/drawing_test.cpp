@@ -196,6 +196,31 @@ TEST_F(RenderTest, AFilmIsCurrentInTheFirstFrameAndStaysWhenItsCameraStops) {
   EXPECT_THAT(ShotAt(-1, 1), LooksLike(kRed));
 }
 
+TEST_F(RenderTest, AFilmAndAMaskLongOutOfUseAreWholeAgainInTheFrameThatUsesThem) {
+  const auto studio =
+      Make(R"({"position": [50, 0, -10], "components": {"Camera": {"size": 1}, "RenderTexture": {"size": [64, 64]}}})");
+  const auto model = Put(R"("image": "gallery/shapes.svg#quarters")", {50, 0, 0});
+  const auto shown = Put(R"("size": 4)");
+  shown->image = studio->Get<RenderTexture>()->Film();
+  Put<SpriteMask>(R"("image": "gallery/shapes.svg#disc", "backOrder": 0, "frontOrder": 2)", {6, 0, 0});
+  const auto masked = Put(R"("size": 3, "color": "#00ff00", "order": 1, "maskInteraction": "VisibleInside")", {6, 0, 0});
+  EXPECT_THAT(ShotAt(-1, 1), LooksLike(kRed));
+  EXPECT_THAT(At(6, 0), LooksLike(kGreen));
+
+  // Long enough for both to give their memory back.
+  shown->SetEnabled(false);
+  masked->SetEnabled(false);
+  for (int frame = 0; frame < 90; ++frame) Shoot();
+  model->SetEnabled(false);
+  Put(R"("size": 2, "color": "#0000ff")", {50, 0, 0});
+  shown->SetEnabled(true);
+  masked->SetEnabled(true);
+  EXPECT_THAT(ShotAt(-1, 1), LooksLike(kBlue));
+  EXPECT_THAT(At(1, -1), LooksLike(kBlue));
+  EXPECT_THAT(At(6, 0), LooksLike(kGreen));
+  EXPECT_THAT(At(6.9f, 0.9f), testing::Not(LooksLike(kGreen))) << "outside the disc";
+}
+
 TEST_F(RenderTest, AFilmWithinAFilmIsWholeInTheFirstFrame) {
   // As in the book: each camera sees a layer of its own, and films the one inside it.
   camera->layers = LayerMask::Of("Default");

@@ -1,5 +1,6 @@
 #include "engine/render/gpu/scene_painter.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/camera.h"
@@ -15,6 +16,9 @@ constexpr float kUsualArtHeight = 1240;
 constexpr int kMaxTries = 3;
 // A film that is shown a little larger or smaller keeps its surface.
 constexpr float kFilmScaleSteps = 32;
+// A film out of sight for this long, such as the book's while a level is played, gives its surface back; shown again,
+// it is painted anew in that frame. A mask that the screen has not drawn with for as long goes too.
+constexpr int64_t kIdleSurfaceFrames = 60;
 
 Vec2 SizeOf(const Surface& surface) { return {surface.width, surface.height}; }
 
@@ -93,7 +97,10 @@ Ref<Camera> CameraFilming(const Picture& picture) {
 
 void ScenePainter::Paint(Surface& screen, TextureCache::Patience patience) {
   ++frame;
-  std::erase_if(films, [](const auto& item) { return item.first.use_count() == 1; });
+  std::erase_if(films, [this](const auto& item) {
+    const auto& [source, film] = item;
+    return source.use_count() == 1 || frame - std::max(film.shownIn, film.askedIn) > kIdleSurfaceFrames;
+  });
   const int64_t arrivals = textures.Arrivals();
   textures.BeginFrame(patience, static_cast<float>(screen.height) / kUsualArtHeight);
   if (patience == TextureCache::Patience::Complete && askFirst) AskForAll(SizeOf(screen));
@@ -102,6 +109,7 @@ void ScenePainter::Paint(Surface& screen, TextureCache::Patience patience) {
     if (!camera->targetSize) PaintCamera(*camera, screen);
   }
   askFirst = textures.Arrivals() != arrivals;
+  screen.ReleaseMaskUnusedFor(kIdleSurfaceFrames);
 }
 
 void ScenePainter::AskForAll(Vec2 screenSize) {
@@ -168,6 +176,7 @@ const Texture* ScenePainter::FilmTexture(const Picture& picture, float shownScal
     }
     return film.surface ? film.surface->Contents() : nullptr;
   }
+  film.shownIn = frame;
   film.largestShown = std::max(film.largestShown, shownScale);
   if (camera && std::exchange(film.paintedIn, frame) != frame) {
     // A second, larger showing is served from the next frame on.

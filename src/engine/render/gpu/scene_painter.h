@@ -21,6 +21,7 @@ class ScenePainter {
     std::unique_ptr<Surface> surface;
     int64_t paintedIn = -1;
     int64_t askedIn = -1;
+    int64_t shownIn = -1;
     /// The largest scale that it has been asked for since it was painted.
     float largestShown = 0;
   };

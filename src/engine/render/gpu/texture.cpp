@@ -97,5 +97,10 @@ Bitmap Surface::Read() const {
 
 Surface& Surface::MaskSurface() {
   if (!mask) mask = std::make_unique<Surface>(Kind::Texture, width, height);
+  framesWithoutMask = 0;
   return *mask;
+}
+
+void Surface::ReleaseMaskUnusedFor(int frames) {
+  if (mask && ++framesWithoutMask > frames) mask.reset();
 }

@@ -49,6 +49,8 @@ class Surface {
   const Texture* Contents() const { return texture.get(); }
   /// A second surface of the same size, for the mask in force.
   Surface& MaskSurface();
+  /// Counts a frame, and gives the mask's memory back once that many have passed without a call to MaskSurface.
+  void ReleaseMaskUnusedFor(int frames);
 
   const int width;
   const int height;
@@ -57,4 +59,5 @@ class Surface {
   unsigned framebuffer = 0;
   std::unique_ptr<Texture> texture;
   std::unique_ptr<Surface> mask;
+  int framesWithoutMask = 0;
 };
