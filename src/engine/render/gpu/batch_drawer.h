@@ -25,8 +25,9 @@ class BatchDrawer {
   };
 
   void DrawMask(const std::vector<Batch>& mask, Surface& surface);
-  void DrawBatch(const Batch& batch);
-  void UseShader(const BatchState& state);
+  /// `extraFeatures` are added to those that the batch's state asks for.
+  void DrawBatch(const Batch& batch, unsigned extraFeatures = 0);
+  void UseShader(const BatchState& state, unsigned extraFeatures);
   static Shader BuildShader(unsigned features);
 
   unsigned vertexArray = 0;
