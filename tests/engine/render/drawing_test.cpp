@@ -203,7 +203,8 @@ TEST_F(RenderTest, AFilmAndAMaskLongOutOfUseAreWholeAgainInTheFrameThatUsesThem)
   const auto shown = Put(R"("size": 4)");
   shown->image = studio->Get<RenderTexture>()->Film();
   Put<SpriteMask>(R"("image": "gallery/shapes.svg#disc", "backOrder": 0, "frontOrder": 2)", {6, 0, 0});
-  const auto masked = Put(R"("size": 3, "color": "#00ff00", "order": 1, "maskInteraction": "VisibleInside")", {6, 0, 0});
+  const auto masked =
+      Put(R"("size": 3, "color": "#00ff00", "order": 1, "maskInteraction": "VisibleInside")", {6, 0, 0});
   EXPECT_THAT(ShotAt(-1, 1), LooksLike(kRed));
   EXPECT_THAT(At(6, 0), LooksLike(kGreen));
 

@@ -209,9 +209,11 @@ void BatchDrawer::UseShader(const BatchState& state, unsigned extraFeatures) {
 
 BatchDrawer::Shader BatchDrawer::BuildShader(unsigned features) {
   std::string header = "#version 300 es\n";
-  for (const auto& [feature, name] :
-       {std::pair{kMasked, "MASKED"}, {kToned, "TONED"}, {kOutlined, "OUTLINED"}, {kBlurred, "BLURRED"},
-        {kIntoMask, "INTO_MASK"}}) {
+  for (const auto& [feature, name] : {std::pair{kMasked, "MASKED"},
+                                      {kToned, "TONED"},
+                                      {kOutlined, "OUTLINED"},
+                                      {kBlurred, "BLURRED"},
+                                      {kIntoMask, "INTO_MASK"}}) {
     header += std::string("#define ") + name + (features & feature ? " 1\n" : " 0\n");
   }
   const GLuint program = glCreateProgram();
