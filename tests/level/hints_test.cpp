@@ -194,6 +194,21 @@ TEST_F(HintTest, AHintHeldBackByAPressThatThenShowsNothingCostsNothing) {
   EXPECT_EQ(hintsUsed, 0);
 }
 
+TEST_F(HintTest, AHintHeldBackByAPressAndCalledOffIsPaidForWhenAskedAgain) {
+  // As when the zone it was for closes while the finger is still down.
+  Enter("9.5", 1, 0);
+  AskDuringAPress();
+  HintHandController::instance->StopHint();
+  Play("release \n wait 2");
+  EXPECT_FALSE(HandShows());
+  EXPECT_EQ(hintsUsed, 0);
+  HintManager::instance->HintButtonClicked();
+  Play("wait 2");
+  EXPECT_TRUE(HandShows());
+  EXPECT_FALSE(QuillonHelpController::instance->IsHelpAvailable());
+  EXPECT_EQ(hintsUsed, 1);
+}
+
 TEST_F(HintTest, AHandStoppedInMidGlideStaysAway) {
   Enter("1.1", 0, 0);
   HintHandController& hand = *HintHandController::instance;

@@ -100,7 +100,8 @@ void HintHandController::Setup() {
 }
 
 bool HintHandController::ShowHint(ConditionEvent conditionEvent, const std::vector<std::string>& interactableNames) {
-  StopHint();
+  // A hint that replaces one held back shows what was asked for then, and settles its payment.
+  StopHands();
   if (!IsHintEnabled()) {
     deferredStart = Run(StartStandardHintAfterEnable(conditionEvent));
     hintPostponed = true;
@@ -255,6 +256,12 @@ Routine HintHandController::StartStandardHintAfterEnable(ConditionEvent conditio
 }
 
 void HintHandController::StopHint() {
+  // Called off while a press held it back, it never showed, so it is not sold.
+  if (hintPostponed && HintManager::instance) HintManager::instance->CancelPostponedHint();
+  StopHands();
+}
+
+void HintHandController::StopHands() {
   deferredStart.Stop();
   hintPostponed = false;
   hintActive = false;

@@ -85,6 +85,8 @@ class HintHandController : public Component {
   void Place(Ref<SceneObject> hand, const Target& target) const;
   void Park(Ref<SceneObject> hand) const;
   void EndGesture(Ref<SceneObject> hand);
+  /// Stops what shows and what waits to show, leaving a postponed payment to whatever shows next.
+  void StopHands();
   /// What both kinds of stop share.
   void HideHands();
 

@@ -131,6 +131,7 @@ bool HintManager::FindNextCondition(bool checkForNewGroup, bool tutorialActive) 
     Log::Info("ovo znaci da je dosao do kraja trenutne hint grupe i da treba da potrosi novi hint da bi isao dalje");
     return false;
   }
+  const int previousGroup = activeHintGroup;
   SetActiveGroup(next->collection->hintGroup);
   // A player who asks before the tutorial's own hint has come was still promised a free one.
   const bool isPaid = !tutorialActive && !Constants::tutorialActive;
@@ -140,6 +141,7 @@ bool HintManager::FindNextCondition(bool checkForNewGroup, bool tutorialActive) 
   // may then show nothing, which is not sold.
   if (HintHandController::instance->IsHintPostponed()) {
     paymentPostponed = true;
+    groupBeforePostponed = previousGroup;
   } else {
     PayForGroup();
   }
@@ -149,6 +151,10 @@ bool HintManager::FindNextCondition(bool checkForNewGroup, bool tutorialActive) 
 void HintManager::FindNextConditionFromBlockedHint() {
   const bool shown = FindNextCondition(false, isHintForTutorialActive);
   if (!HintHandController::instance->IsHintPostponed()) SettlePostponedHint(shown);
+}
+
+void HintManager::CancelPostponedHint() {
+  if (std::exchange(paymentPostponed, false)) SetActiveGroup(groupBeforePostponed);
 }
 
 void HintManager::SettlePostponedHint(bool shown) {

@@ -36,6 +36,8 @@ class HintManager : public Component {
   void FindNextConditionFromBlockedHint();
   /// A postponed hint was paid for only once it shows something; this ends that wait.
   void SettlePostponedHint(bool shown);
+  /// The postponed hint is called off before it showed: nothing is paid, and its group closes again.
+  void CancelPostponedHint();
   void TasksChanged(bool tutorial) { FindNextCondition(false, tutorial); }
   void RepeatHint(bool tutorial);
   /// Glides the camera to the zone's spot or, with no zone given, to the last of the names.
@@ -80,6 +82,8 @@ class HintManager : public Component {
   bool isHintForTutorialActive = false;
   /// A group opened while the hand was held back; it is paid for when its hint shows.
   bool paymentPostponed = false;
+  /// The group that was open before it, open again if the postponed hint is called off.
+  int groupBeforePostponed = -1;
   /// One entry for each hold.
   std::vector<HintBlockReason> blockReasons;
 };
