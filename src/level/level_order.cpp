@@ -325,8 +325,10 @@ void LevelOrder::LoadFinalLevelAgain() {
   LoadBehindCover("WaitAndLoadNewLevel", &LevelOrder::WaitAndLoadNewLevel);
 }
 
+bool LevelOrder::CanLeaveLevel() { return !InputManager::instance->isHoldingSomething(); }
+
 void LevelOrder::ExitNotFinishedLevel() {
-  if (InputManager::instance->isHoldingSomething()) return;
+  if (!CanLeaveLevel()) return;
   SoundManager::instance->ExitedLevel();
   ZoomZoneController::instance->CloseAllZoomZones();
   DropWhatIsHeld();

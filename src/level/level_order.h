@@ -63,6 +63,8 @@ class LevelOrder : public Component {
   void LevelFinishedReaction(const std::string& reactionId, CompletionType completionType);
   void LevelCompletedDialogClosed();
   void LoadFinalLevelAgain();
+  /// Nothing leaves a level while a thing is held.
+  static bool CanLeaveLevel();
   void ExitNotFinishedLevel();
 
   // Progress as a whole. Locking and unlocking store nothing.

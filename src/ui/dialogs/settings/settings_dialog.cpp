@@ -2,7 +2,6 @@
 
 #include "engine/assets/describe.h"
 #include "level/level_order.h"
-#include "scene/input/input_manager.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/sound/sound_manager.h"
 
@@ -55,8 +54,8 @@ void SettingsDialog::OnDisable() {
 }
 
 void SettingsDialog::HomeButtonClicked() {
-  // Home does not leave while a thing is held, and then the settings stay open over the level.
-  if (InputManager::instance->isHoldingSomething()) return;
+  // When Home does not leave, the settings stay open over the level.
+  if (!LevelOrder::CanLeaveLevel()) return;
   LevelOrder::instance->ExitNotFinishedLevel();
   for (const DialogIDs id : {DialogIDs::SettingsDialog, DialogIDs::GamePlayMenu}) UIManager::closeDialog.Raise(id);
 }
