@@ -2,6 +2,7 @@
 #include "support/drawing_test.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu/scene_painter.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/render/gpu/texture_cache.h"
 #include "engine/render/line_renderer.h"
@@ -220,6 +221,32 @@ TEST_F(RenderTest, AFilmAndAMaskLongOutOfUseAreWholeAgainInTheFrameThatUsesThem)
   EXPECT_THAT(At(1, -1), LooksLike(kBlue));
   EXPECT_THAT(At(6, 0), LooksLike(kGreen));
   EXPECT_THAT(At(6.9f, 0.9f), testing::Not(LooksLike(kGreen))) << "outside the disc";
+}
+
+TEST_F(RenderTest, AFilmAndAMaskGiveTheirMemoryBackOnlyOnceLongOutOfUse) {
+  const auto studio =
+      Make(R"({"position": [50, 0, -10], "components": {"Camera": {"size": 1}, "RenderTexture": {"size": [64, 64]}}})");
+  const auto shown = Put(R"("size": 4)");
+  shown->image = studio->Get<RenderTexture>()->Film();
+  Put<SpriteMask>(R"("image": "gallery/shapes.svg#disc", "backOrder": 0, "frontOrder": 2)", {6, 0, 0});
+  const auto masked = Put(R"("size": 3, "order": 1, "maskInteraction": "VisibleInside")", {6, 0, 0});
+  Shoot();  // Makes the view's context current for a painter of the test's own.
+  ScenePainter painter;
+  Surface screen(Surface::Kind::Texture, 320, 180);
+  const auto paint = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) painter.Paint(screen, TextureCache::Patience::Brief);
+  };
+  paint(1);
+  EXPECT_EQ(painter.FilmsHeld(), 1);
+  EXPECT_TRUE(screen.HoldsMask());
+  shown->SetEnabled(false);
+  masked->SetEnabled(false);
+  paint(30);
+  EXPECT_EQ(painter.FilmsHeld(), 1) << "out of sight only for a moment";
+  EXPECT_TRUE(screen.HoldsMask());
+  paint(40);
+  EXPECT_EQ(painter.FilmsHeld(), 0);
+  EXPECT_FALSE(screen.HoldsMask());
 }
 
 TEST_F(RenderTest, AFilmWithinAFilmIsWholeInTheFirstFrame) {

@@ -16,8 +16,9 @@ constexpr float kUsualArtHeight = 1240;
 constexpr int kMaxTries = 3;
 // A film that is shown a little larger or smaller keeps its surface.
 constexpr float kFilmScaleSteps = 32;
-// A film out of sight for this long, such as the book's while a level is played, gives its surface back; shown again,
-// it is painted anew in that frame. A mask that the screen has not drawn with for as long goes too.
+// A film out of sight for this many drawn frames, a second in a window, gives its surface back, as the book's do while
+// a level is played; shown again, its camera paints it anew in that frame, and a camera that has stopped leaves it
+// empty until it runs again. A mask that the screen has not drawn with for as long goes too.
 constexpr int64_t kIdleSurfaceFrames = 60;
 
 Vec2 SizeOf(const Surface& surface) { return {surface.width, surface.height}; }
@@ -110,6 +111,11 @@ void ScenePainter::Paint(Surface& screen, TextureCache::Patience patience) {
   }
   askFirst = textures.Arrivals() != arrivals;
   screen.ReleaseMaskUnusedFor(kIdleSurfaceFrames);
+}
+
+int ScenePainter::FilmsHeld() const {
+  return static_cast<int>(
+      std::ranges::count_if(films, [](const auto& item) { return item.second.surface != nullptr; }));
 }
 
 void ScenePainter::AskForAll(Vec2 screenSize) {

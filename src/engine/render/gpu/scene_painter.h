@@ -15,6 +15,8 @@ class Picture;
 class ScenePainter {
  public:
   void Paint(Surface& screen, TextureCache::Patience patience);
+  /// The films that hold a surface now.
+  int FilmsHeld() const;
 
  private:
   struct Film {

@@ -52,6 +52,7 @@ class Surface {
   Surface& MaskSurface();
   /// Counts a frame, and gives the mask's memory back once that many have passed without a call to MaskSurface.
   void ReleaseMaskUnusedFor(int frames);
+  bool HoldsMask() const { return mask != nullptr; }
 
   const int width;
   const int height;
