@@ -10,7 +10,7 @@
 
 namespace {
 
-enum Feature : unsigned { kMasked = 1, kToned = 2, kOutlined = 4, kBlurred = 8, kIntoMask = 16 };
+enum Feature : unsigned { kMasked = 1, kToned = 2, kOutlined = 4, kBlurred = 8 };
 
 constexpr GLint kMaskUnit = 1;
 
@@ -71,13 +71,9 @@ void main() {
   pixel += outlineColor * tint.a * smoothstep(0.35, 0.95, near) * (1.0 - shape);
 #endif
 #if MASKED
-  pixel *= abs(outsideMask - texelFetch(mask, ivec2(gl_FragCoord.xy), 0).r);
+  pixel *= abs(outsideMask - texelFetch(mask, ivec2(gl_FragCoord.xy), 0).a);
 #endif
-#if INTO_MASK
-  result = vec4(pixel.a);
-#else
   result = pixel;
-#endif
 })";
 
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {
@@ -180,21 +176,21 @@ void BatchDrawer::DrawMask(const std::vector<Batch>& mask, Surface& surface) {
   const Surface& maskSurface = surface.MaskSurface();
   BindMask(0);
   maskSurface.Clear({0, 0, 0, 0});
-  for (const Batch& batch : mask) DrawBatch(batch, kIntoMask);
+  for (const Batch& batch : mask) DrawBatch(batch);
   surface.Bind();
   BindMask(maskSurface.Contents()->id);
 }
 
-void BatchDrawer::DrawBatch(const Batch& batch, unsigned extraFeatures) {
-  UseShader(batch.state, extraFeatures);
+void BatchDrawer::DrawBatch(const Batch& batch) {
+  UseShader(batch.state);
   SetBlend(batch.state.blend);
   ClipTo(batch.state.clip);
   glBindTexture(GL_TEXTURE_2D, batch.state.texture);
   glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
 }
 
-void BatchDrawer::UseShader(const BatchState& state, unsigned extraFeatures) {
-  const unsigned features = FeaturesOf(state) | extraFeatures;
+void BatchDrawer::UseShader(const BatchState& state) {
+  const unsigned features = FeaturesOf(state);
   if (!shaders.contains(features)) shaders.emplace(features, BuildShader(features));
   const Shader& shader = shaders.at(features);
   glUseProgram(shader.program);
@@ -209,11 +205,8 @@ void BatchDrawer::UseShader(const BatchState& state, unsigned extraFeatures) {
 
 BatchDrawer::Shader BatchDrawer::BuildShader(unsigned features) {
   std::string header = "#version 300 es\n";
-  for (const auto& [feature, name] : {std::pair{kMasked, "MASKED"},
-                                      {kToned, "TONED"},
-                                      {kOutlined, "OUTLINED"},
-                                      {kBlurred, "BLURRED"},
-                                      {kIntoMask, "INTO_MASK"}}) {
+  for (const auto& [feature, name] :
+       {std::pair{kMasked, "MASKED"}, {kToned, "TONED"}, {kOutlined, "OUTLINED"}, {kBlurred, "BLURRED"}}) {
     header += std::string("#define ") + name + (features & feature ? " 1\n" : " 0\n");
   }
   const GLuint program = glCreateProgram();

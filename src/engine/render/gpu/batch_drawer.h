@@ -25,9 +25,8 @@ class BatchDrawer {
   };
 
   void DrawMask(const std::vector<Batch>& mask, Surface& surface);
-  /// `extraFeatures` are added to those that the batch's state asks for.
-  void DrawBatch(const Batch& batch, unsigned extraFeatures = 0);
-  void UseShader(const BatchState& state, unsigned extraFeatures);
+  void DrawBatch(const Batch& batch);
+  void UseShader(const BatchState& state);
   static Shader BuildShader(unsigned features);
 
   unsigned vertexArray = 0;

@@ -11,15 +11,11 @@ namespace {
 // made, so there the pixels are held twice for as long as they take to go up, however they are handed over.
 constexpr size_t kBandBytes = size_t{1} << 20;
 
-GLuint MakeTexture(int width, int height, const void* rgba, bool coverageOnly = false) {
+GLuint MakeTexture(int width, int height, const void* rgba) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  if (coverageOnly) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-  } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -52,8 +48,7 @@ Texture::Texture(Raster&& raster)
       bleeds(raster.bleeds),
       coverage(std::move(raster.coverage)) {}
 
-Texture::Texture(int width, int height, bool coverageOnly)
-    : id(MakeTexture(width, height, nullptr, coverageOnly)), size(width, height) {}
+Texture::Texture(int width, int height) : id(MakeTexture(width, height, nullptr)), size(width, height) {}
 
 Texture::~Texture() { glDeleteTextures(1, &id); }
 
@@ -65,7 +60,7 @@ int Texture::MaxSide() {
 
 Surface::Surface(Kind kind, int width, int height) : width(width), height(height) {
   if (kind == Kind::Window) return;
-  texture = std::make_unique<Texture>(width, height, kind == Kind::Mask);
+  texture = std::make_unique<Texture>(width, height);
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->id, 0);
@@ -101,7 +96,7 @@ Bitmap Surface::Read() const {
 }
 
 Surface& Surface::MaskSurface() {
-  if (!mask) mask = std::make_unique<Surface>(Kind::Mask, width, height);
+  if (!mask) mask = std::make_unique<Surface>(Kind::Texture, width, height);
   framesWithoutMask = 0;
   return *mask;
 }

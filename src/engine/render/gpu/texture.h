@@ -11,8 +11,8 @@ class Texture {
  public:
   /// Takes the raster's pixels onto the card; what the raster held is gone afterwards.
   explicit Texture(Raster&& raster);
-  /// Without contents or rim, for a Surface; one that holds only coverage has a single channel, a quarter the size.
-  Texture(int width, int height, bool coverageOnly = false);
+  /// Without contents or rim, for a Surface.
+  Texture(int width, int height);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -33,8 +33,7 @@ class Texture {
 /// The window itself, or a texture of the same kind that can be drawn with afterwards.
 class Surface {
  public:
-  /// What is drawn onto a mask keeps only its coverage, which the mask's red channel holds.
-  enum class Kind { Window, Texture, Mask };
+  enum class Kind { Window, Texture };
 
   Surface(Kind kind, int width, int height);
   Surface(const Surface&) = delete;
