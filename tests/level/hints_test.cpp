@@ -26,11 +26,11 @@ class HintTest : public LevelTest {
   }
   static UserInventory& Wallet() { return *EconomyManager::instance->inventory; }
   static bool HandShows() { return Driver::Object("HintHand")->Position().x < 100; }
-  /// From now on counts in `hintsUsed` each hint paid for, and asks for one while a finger is down in the room.
-  void AskDuringAPress() {
+  /// From now on counts in `hintsUsed` each hint paid for, and asks for one while a finger is down there.
+  void AskDuringAPress(const std::string& at = "0,4") {
     ReactionController::instance->hint.Add(
         nullptr, [this](const std::string& id, CompletionType) { hintsUsed += id == "Hint Used"; });
-    Play("press 0,4");
+    Play("press " + at);
     HintManager::instance->HintButtonClicked();
   }
 
@@ -206,6 +206,19 @@ TEST_F(HintTest, AHintHeldBackByAPressAndCalledOffIsPaidForWhenAskedAgain) {
   Play("wait 2");
   EXPECT_TRUE(HandShows());
   EXPECT_FALSE(QuillonHelpController::instance->IsHelpAvailable());
+  EXPECT_EQ(hintsUsed, 1);
+}
+
+TEST_F(HintTest, AHintHeldBackByAPressOnAZoneThatOpensLeadsNoFurther) {
+  // The hint for the pearl leads through three zones; the press that held it back opens the first of them.
+  Enter("1.1", 1, 0);
+  AskDuringAPress("Cupboard");
+  Play("release \n wait 0.5 \n expect shown DrawerSpot");
+  EXPECT_FALSE(HintHandController::instance->isHintActive());
+  EXPECT_EQ(hintsUsed, 0);
+  HintManager::instance->HintButtonClicked();
+  Play("wait 2");
+  EXPECT_TRUE(HintHandController::instance->isHintActive());
   EXPECT_EQ(hintsUsed, 1);
 }
 

@@ -256,8 +256,11 @@ Routine HintHandController::StartStandardHintAfterEnable(ConditionEvent conditio
 }
 
 void HintHandController::StopHint() {
-  // Called off while a press held it back, it never showed, so it is not sold.
-  if (hintPostponed && HintManager::instance) HintManager::instance->CancelPostponedHint();
+  // Called off while a press held it back, it never showed, so it is not sold, nor does a walk into a zone that it
+  // began go on for free.
+  if (hintPostponed && HintManager::instance && HintManager::instance->CancelPostponedHint()) {
+    ZoomZoneController::instance->EndWalk();
+  }
   StopHands();
 }
 

@@ -140,8 +140,9 @@ bool HintManager::FindNextCondition(bool checkForNewGroup, bool tutorialActive) 
   // A press that holds the hand back postpones the hint, and what it shows is looked up again when the press ends: it
   // may then show nothing, which is not sold.
   if (HintHandController::instance->IsHintPostponed()) {
+    // A second ask during the same press keeps the group from before the first.
+    if (!paymentPostponed) groupBeforePostponed = previousGroup;
     paymentPostponed = true;
-    groupBeforePostponed = previousGroup;
   } else {
     PayForGroup();
   }
@@ -153,8 +154,10 @@ void HintManager::FindNextConditionFromBlockedHint() {
   if (!HintHandController::instance->IsHintPostponed()) SettlePostponedHint(shown);
 }
 
-void HintManager::CancelPostponedHint() {
-  if (std::exchange(paymentPostponed, false)) SetActiveGroup(groupBeforePostponed);
+bool HintManager::CancelPostponedHint() {
+  if (!std::exchange(paymentPostponed, false)) return false;
+  SetActiveGroup(groupBeforePostponed);
+  return true;
 }
 
 void HintManager::SettlePostponedHint(bool shown) {

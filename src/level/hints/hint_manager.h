@@ -37,7 +37,8 @@ class HintManager : public Component {
   /// A postponed hint was paid for only once it shows something; this ends that wait.
   void SettlePostponedHint(bool shown);
   /// The postponed hint is called off before it showed: nothing is paid, and its group closes again.
-  void CancelPostponedHint();
+  /// True when there was such a hint.
+  bool CancelPostponedHint();
   void TasksChanged(bool tutorial) { FindNextCondition(false, tutorial); }
   void RepeatHint(bool tutorial);
   /// Glides the camera to the zone's spot or, with no zone given, to the last of the names.

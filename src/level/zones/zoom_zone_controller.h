@@ -67,6 +67,8 @@ class ZoomZoneController : public Background {
   void GoToZoomZone(const std::string& zoomZoneId);
   /// Shows the next step of that walk.
   void CheckCurrentZoomZone();
+  /// The walk stops where it is.
+  void EndWalk() { goToZoomZoneHint = false; }
 
   /// The open zones; the last is on top.
   std::vector<Ref<ZoomZoneClickObject>> zoomZones;

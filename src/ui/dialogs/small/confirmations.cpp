@@ -6,7 +6,6 @@
 #include "level/level_order.h"
 #include "platform/storage/prefs.h"
 #include "scene/constants.h"
-#include "scene/input/input_manager.h"
 #include "services/device/notifications_manager.h"
 #include "services/gameservices/saves/save_load_controller.h"
 #include "ui/dialogs/screens/level_done_dialog.h"
@@ -34,7 +33,7 @@ void RestartLevelDialog::Describe(ClassInfo<RestartLevelDialog>& info) {
 }
 
 void RestartLevelDialog::YesButton() {
-  if (InputManager::instance->isHoldingSomething()) return;
+  if (!LevelOrder::CanLeaveLevel()) return;
   UIManager::ReplaceDialog(DialogIDs::ConfirmRestartDialog, DialogIDs::GamePlayMenu);
   LevelOrder::instance->ForceRestartLevel();
 }
