@@ -405,4 +405,31 @@ TEST_F(TextureCacheTest, ASharperSizeReplacesTheSmallerAsItComesButNotInAFrameTh
   }
 }
 
+TEST_F(TextureCacheTest, ALargeSizeIsPaintedOnlyOnceTheViewHasStayedAtItAWhile) {
+  WriteContent("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="1200"><rect
+      width="2000" height="1200" fill="#00ff00"/></svg>)");
+  const SharedSource source = Picture::Load("wide.svg").Source();
+  TextureCache cache;
+  const auto side = [&](float scale) {
+    cache.BeginFrame(TextureCache::Patience::Brief, 1);
+    const Texture* texture = cache.Find(source, scale);
+    cache.AwaitMissing();
+    return texture ? static_cast<int>(texture->size.x) : 0;
+  };
+  // Frames at `scale`, each a few milliseconds apart as in a window, until the picture is drawn `wanted` pixels wide.
+  const auto framesUntil = [&](float scale, int wanted) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int frames = 0;
+    for (; side(scale) != wanted && std::chrono::steady_clock::now() < giveUp; ++frames) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return frames;
+  };
+  framesUntil(0.3f, 707);
+  const int toMedium = framesUntil(0.7f, 1414);
+  EXPECT_GE(toMedium, 4) << "a size passed through in a moment is not painted";
+  EXPECT_LT(toMedium, 90);
+  EXPECT_GE(framesUntil(1, 2000), 90) << "nor is a large one seen for less than a second and a half";
+}
+
 }  // namespace

@@ -21,8 +21,12 @@ constexpr float kMaxRasterArea = 16e6;
 // Pictures up to this area start at full sharpness even if first seen tiny, as they are when a close-up grows open.
 constexpr float kSmallPictureArea = 2e6;
 
-// A size that is only passed through in an animation is not worth rasterising.
+// A size that is only passed through in an animation is not worth rasterising. A large size waits until the view has
+// stayed at it for a second and a half: a camera's look at something, in and back out, would otherwise paint a world's
+// layers at twice their area, and hold both sizes for a moment.
 constexpr int kSettleFrames = 4;
+constexpr int kLargeSettleFrames = 90;
+constexpr float kLargeRasterArea = 2e6;
 constexpr int kOrphanFrames = 30;
 constexpr int kStaleVersionFrames = 600;
 // Textures that the last frame did not draw with, of pictures out of sight or at other sizes, may take this much, about
@@ -53,9 +57,7 @@ int64_t BytesOf(const Texture& texture) {
          static_cast<int64_t>(texture.size.y + 2 * texture.rim) * 4;
 }
 
-bool IsReady(const std::future<Raster>& raster) {
-  return raster.valid() && raster.wait_for(0s) != std::future_status::timeout;
-}
+bool IsReady(const std::shared_ptr<RasterStream>& raster) { return raster && raster->HasNews(); }
 
 }  // namespace
 
@@ -67,7 +69,10 @@ TextureCache::TextureCache() : TextureCache(kIdleBytesAllowed) {}
 int64_t TextureCache::BytesHeld() const {
   int64_t bytes = 0;
   for (const auto& [source, entry] : entries) {
-    for (const auto& [level, version] : entry.versions) bytes += version.texture ? BytesOf(*version.texture) : 0;
+    for (const auto& [level, version] : entry.versions) {
+      for (const auto* texture : {version.texture.get(), version.arriving.get()})
+        bytes += texture ? BytesOf(*texture) : 0;
+    }
   }
   return bytes;
 }
@@ -116,7 +121,7 @@ void TextureCache::AwaitMissing(size_t since) {
   std::vector<std::pair<Entry*, int>> awaited;
   for (auto entry = missing.begin() + static_cast<ptrdiff_t>(since); entry != missing.end(); ++entry) {
     for (auto& [level, version] : (*entry)->versions) {
-      if (version.coming.valid()) awaited.emplace_back(*entry, level);
+      if (version.coming) awaited.emplace_back(*entry, level);
     }
   }
   missing.resize(since);
@@ -126,17 +131,17 @@ void TextureCache::AwaitMissing(size_t since) {
   while (!awaited.empty()) {
     const auto received = std::erase_if(awaited, [this](const auto& item) {
       Version& version = item.first->versions.at(item.second);
-      if (!version.coming.valid()) return true;  // A picture wanted twice over, and received already.
+      if (!version.coming) return true;  // A picture wanted twice over, and received already.
       if (!IsReady(version.coming)) return false;
       Receive(*item.first, item.second, version);
-      return true;
+      return !version.coming;
     });
     if (received > 0 || awaited.empty()) continue;
     const auto now = std::chrono::steady_clock::now();
     if (patience == Patience::Brief && now >= deadline) return;
     const auto until = patience == Patience::Brief ? std::min(deadline, now + kLookAgain) : now + kLookAgain;
     const auto& [entry, level] = awaited.front();
-    entry->versions.at(level).coming.wait_until(until);
+    entry->versions.at(level).coming->WaitUntil(until);
   }
 }
 
@@ -162,9 +167,11 @@ void TextureCache::Want(Entry& entry, int level, bool hasStandIn) {
   if (source.kind == PictureSource::Kind::Pixels) return Start(entry, level);
   const bool complete = patience == Patience::Complete;
   if (complete || !hasStandIn) missing.push_back(&entry);
-  if (complete || (hasStandIn && frame - version.wantedSince >= kSettleFrames)) return Start(entry, level);
+  const Vec2 size = source.size * ScaleOf(level);
+  const int settleFrames = size.x * size.y > kLargeRasterArea ? kLargeSettleFrames : kSettleFrames;
+  if (complete || (hasStandIn && frame - version.wantedSince >= settleFrames)) return Start(entry, level);
 
-  const bool anyComing = std::ranges::any_of(entry.versions, [](const auto& v) { return v.second.coming.valid(); });
+  const bool anyComing = std::ranges::any_of(entry.versions, [](const auto& v) { return v.second.coming != nullptr; });
   if (hasStandIn || anyComing) return;
   const bool isSmall = source.size.x * source.size.y <= kSmallPictureArea;
   Start(entry, isSmall ? std::clamp(usualLevel, level, entry.topLevel) : level);
@@ -172,7 +179,7 @@ void TextureCache::Want(Entry& entry, int level, bool hasStandIn) {
 
 void TextureCache::Start(Entry& entry, int level) {
   Version& version = entry.versions[level];
-  if (version.coming.valid()) return;
+  if (version.coming) return;
   version.lastWanted = frame;
   const Vec2 size = entry.source->size * ScaleOf(level);
   const int width = std::clamp(static_cast<int>(std::lround(size.x)), 1, maxSide);
@@ -186,11 +193,25 @@ void TextureCache::Start(Entry& entry, int level) {
 }
 
 void TextureCache::Receive(Entry& entry, int level, Version& version) {
+  RasterStream& stream = *version.coming;
   try {
-    version.texture = std::make_unique<Texture>(version.coming.get());
+    for (RasterStream::Band& band : stream.Take()) {
+      if (version.arriving) {
+        version.arriving->Add(std::move(band));
+      } else {
+        version.arriving = std::make_unique<Texture>(stream.width, stream.height, std::move(band));
+      }
+    }
+    std::optional<Footprint> footprint = stream.Finished();
+    if (!footprint) return;
+    version.arriving->Complete(std::move(*footprint));
+    version.texture = std::move(version.arriving);
+    version.coming.reset();
     ++arrivals;
     DropCoveredBy(entry, level);
   } catch (const PictureError& error) {
+    version.coming.reset();
+    version.arriving.reset();
     if (!std::exchange(entry.broken, true)) Faults::Report(nullptr, entry.source->path + ": " + error.what());
   }
 }
@@ -216,12 +237,12 @@ void TextureCache::DropUnused() {
 }
 
 bool TextureCache::IsReplaceable(const Version& version) const {
-  return version.texture && !version.coming.valid() && version.lastWanted < frame;
+  return version.texture && !version.coming && version.lastWanted < frame;
 }
 
 bool TextureCache::IsIdle(const Version& version) const {
   // What the last frame drew with stays, however much it is.
-  return version.texture && !version.coming.valid() && version.lastWanted < frame - 1;
+  return version.texture && !version.coming && version.lastWanted < frame - 1;
 }
 
 void TextureCache::DropIdleOverAllowance() {

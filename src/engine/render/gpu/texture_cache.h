@@ -2,7 +2,6 @@
 #pragma once
 
 #include <chrono>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,7 +62,9 @@ class TextureCache {
   /// One size of one picture.
   struct Version {
     std::unique_ptr<Texture> texture;
-    std::future<Raster> coming;
+    /// While it is being painted, and the texture that its bands go into meanwhile.
+    std::shared_ptr<RasterStream> coming;
+    std::unique_ptr<Texture> arriving;
     int64_t wantedSince = 0;
     int64_t lastWanted = -1;
   };

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr unsigned kMaxThreads = 4;
-// A picture holds all its pixels from its painting until they are on the card, so large ones made side by side would
+// A picture takes its whole texture as soon as its first band is on the card, so large ones made side by side would
 // lift the peak of memory more than they shorten the wait: they take turns. One is always let through, however large.
 constexpr int64_t kPixelsAtOnce = 4'000'000;
 
@@ -16,13 +16,19 @@ RasterWorkers::RasterWorkers() {
   for (unsigned i = 0; i < count; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
-std::future<Raster> RasterWorkers::Start(SharedSource source, int width, int height) {
+RasterWorkers::~RasterWorkers() {
+  threads.clear();
+  for (const Job& job : jobs) {
+    if (const auto stream = job.stream.lock()) stream->Abandon();
+  }
+}
+
+std::shared_ptr<RasterStream> RasterWorkers::Start(SharedSource source, int width, int height) {
+  auto stream = std::make_shared<RasterStream>(width, height);
   const std::lock_guard lock(mutex);
-  jobs.push_back({.pixels = int64_t{width} * height,
-                  .task = std::packaged_task<Raster()>(
-                      [source = std::move(source), width, height] { return Raster(*source, width, height); })});
+  jobs.push_back({.pixels = int64_t{width} * height, .source = std::move(source), .stream = stream});
   wake.notify_one();
-  return jobs.back().task.get_future();
+  return stream;
 }
 
 std::deque<RasterWorkers::Job>::iterator RasterWorkers::Next() {
@@ -44,7 +50,7 @@ void RasterWorkers::Work(const std::stop_token& stop) {
     jobs.erase(next);
     pixelsAtWork += job.pixels;
     lock.unlock();
-    job.task();
+    RasterStream::Paint(job.stream, *job.source);
     lock.lock();
     pixelsAtWork -= job.pixels;
     wake.notify_all();

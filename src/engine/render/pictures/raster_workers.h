@@ -3,7 +3,7 @@
 
 #include <condition_variable>
 #include <deque>
-#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,18 +12,22 @@
 #include "engine/render/pictures/raster.h"
 
 /// The largest picture waiting goes first, as a frame waits for the last: started late, it would end last. Work that
-/// has not begun when this is destroyed is dropped.
+/// has not begun when this is destroyed is abandoned, and a picture is given up on once nobody holds its stream.
 class RasterWorkers {
  public:
   RasterWorkers();
+  RasterWorkers(const RasterWorkers&) = delete;
+  RasterWorkers& operator=(const RasterWorkers&) = delete;
+  ~RasterWorkers();
 
-  /// The result holds a PictureError if the picture cannot be painted.
-  std::future<Raster> Start(SharedSource source, int width, int height);
+  /// The stream ends in a PictureError if the picture cannot be painted.
+  std::shared_ptr<RasterStream> Start(SharedSource source, int width, int height);
 
  private:
   struct Job {
     int64_t pixels;
-    std::packaged_task<Raster()> task;
+    SharedSource source;
+    std::weak_ptr<RasterStream> stream;
   };
 
   /// The largest job that may start now, or the end.
