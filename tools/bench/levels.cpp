@@ -182,15 +182,20 @@ double PeakMegabytes(bool restarted) {
 }
 
 /// A play script, drawn every `stepsPerDrawing` steps (never, for 0) as a window draws, which waits for a picture only
-/// briefly, with its speed and its peak memory.
+/// briefly, with its speed and its peak memory. A game that quits closes its window and gives back what its heap held,
+/// as a process that ends does, so that the next start is measured as a new launch.
 void Play(benchmark::State& state, const fs::path& script, int64_t stepsPerDrawing) {
   int64_t steps = 0;
   const bool restarted = RestartPeak();
   while (state.KeepRunning()) {
     std::optional<Offscreen> view;
     Driver game({});
-    if (stepsPerDrawing > 0) view.emplace();
+    game.afterQuit = [&] {
+      view.reset();
+      malloc_trim(0);
+    };
     game.afterStep = [&] {
+      if (stepsPerDrawing > 0 && !view) view.emplace();
       if (++steps; view && steps % stepsPerDrawing == 0) view->Draw(TextureCache::Patience::Brief);
     };
     game.RunFile(script);

@@ -74,6 +74,7 @@ void Driver::Quit() {
   application.reset();
   if (finishing.valid()) finishing.get();
   pressed = false;
+  if (afterQuit) afterQuit();
   FailOnFaults();
 }
 

@@ -84,8 +84,9 @@ class Driver {
 
   static constexpr double kDragSeconds = 0.4;
   Options options;
-  /// For a benchmark that draws as the game goes.
-  std::function<void()> afterStep;
+  /// For a benchmark that draws as the game goes: after each step, and once the game has quit, when what it drew
+  /// with goes with it.
+  std::function<void()> afterStep, afterQuit;
   /// The folder of the script that is running, for `include`.
   std::filesystem::path scriptFolder;
   /// For a test that steps into a script.

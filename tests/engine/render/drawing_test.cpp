@@ -405,6 +405,30 @@ TEST_F(TextureCacheTest, ASharperSizeReplacesTheSmallerAsItComesButNotInAFrameTh
   }
 }
 
+TEST_F(TextureCacheTest, APictureAwaitedTwiceOverWhileItsSmallerSizeComesIsCollectedOnce) {
+  WriteContent("plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><rect
+      width="200" height="200" fill="#ff0000"/></svg>)");
+  // So large that while it is painted, no other picture is.
+  WriteContent("huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="3000"><rect
+      width="4000" height="3000" fill="#0000ff"/></svg>)");
+  const SharedSource source = Picture::Load("plain.svg").Source();
+  const SharedSource huge = Picture::Load("huge.svg").Source();
+  TextureCache cache;
+  // Seen small first, then by two sprites just larger, in a frame that waits for both: the larger size replaces the
+  // smaller as it comes, while the second sprite still awaits the smaller.
+  cache.BeginFrame(TextureCache::Patience::Brief, 0.5f);
+  cache.Find(huge, 1);
+  EXPECT_EQ(cache.Find(source, 0.5f), nullptr);
+  cache.BeginFrame(TextureCache::Patience::Complete, 0.5f);
+  EXPECT_EQ(cache.Find(source, 0.7f), nullptr);
+  EXPECT_EQ(cache.Find(source, 0.7f), nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  cache.AwaitMissing();
+  const Texture* texture = cache.Find(source, 0.7f);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->size.x, 141);
+}
+
 TEST_F(TextureCacheTest, ALargeSizeIsPaintedOnlyOnceTheViewHasStayedAtItAWhile) {
   WriteContent("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="1200"><rect
       width="2000" height="1200" fill="#00ff00"/></svg>)");
@@ -416,18 +440,19 @@ TEST_F(TextureCacheTest, ALargeSizeIsPaintedOnlyOnceTheViewHasStayedAtItAWhile) 
     cache.AwaitMissing();
     return texture ? static_cast<int>(texture->size.x) : 0;
   };
-  // Frames at `scale`, each a few milliseconds apart as in a window, until the picture is drawn `wanted` pixels wide.
+  // Frames at `scale`, about as far apart as a window's, until the picture is drawn `wanted` pixels wide.
   const auto framesUntil = [&](float scale, int wanted) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    int frames = 0;
-    for (; side(scale) != wanted && std::chrono::steady_clock::now() < giveUp; ++frames) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int frames = 0; std::chrono::steady_clock::now() < giveUp; ++frames) {
+      if (side(scale) == wanted) return frames;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return frames;
+    ADD_FAILURE() << "never drawn " << wanted << " pixels wide";
+    return -1;
   };
-  framesUntil(0.3f, 707);
+  ASSERT_GE(framesUntil(0.3f, 707), 0);
   const int toMedium = framesUntil(0.7f, 1414);
-  EXPECT_GE(toMedium, 4) << "a size passed through in a moment is not painted";
+  EXPECT_GE(toMedium, 12) << "a size passed through in a moment is not painted";
   EXPECT_LT(toMedium, 90);
   EXPECT_GE(framesUntil(1, 2000), 90) << "nor is a large one seen for less than a second and a half";
 }

@@ -103,7 +103,18 @@ TEST_F(PictureTest, ALargePictureStreamedInBandsMakesTheSameRasterAsOnePaintedWh
   };
   EXPECT_EQ(corners(footprint->coverage.opaque), corners(whole.footprint.coverage.opaque));
   EXPECT_EQ(corners(footprint->coverage.blended), corners(whole.footprint.coverage.blended));
-  EXPECT_FALSE(footprint->coverage.opaque.empty());
+
+  // Where it must be drawn: it runs out to its edges, so its top is opaque to the last whole row of tiles whose
+  // filtering stays inside the red, 21 rows of 32 pixels, and its empty middle is not drawn at all.
+  EXPECT_TRUE(footprint->bleeds);
+  const Patch& top = footprint->coverage.opaque.front();
+  EXPECT_EQ(corners({top}), corners({{{0, 1 - 672.0f / height}, {1, 1}}}));
+  const Vec2 middle(0.3f, 1 - 1400.0f / height);
+  for (const auto* patches : {&footprint->coverage.opaque, &footprint->coverage.blended}) {
+    for (const Patch& patch : *patches) {
+      EXPECT_FALSE(glm::all(glm::greaterThan(middle, patch.low)) && glm::all(glm::lessThan(middle, patch.high)));
+    }
+  }
 }
 
 TEST_F(PictureTest, ReadsJpeg) {

@@ -21,10 +21,11 @@ constexpr float kMaxRasterArea = 16e6;
 // Pictures up to this area start at full sharpness even if first seen tiny, as they are when a close-up grows open.
 constexpr float kSmallPictureArea = 2e6;
 
-// A size that is only passed through in an animation is not worth rasterising. A large size waits until the view has
-// stayed at it for a second and a half: a camera's look at something, in and back out, would otherwise paint a world's
-// layers at twice their area, and hold both sizes for a moment.
-constexpr int kSettleFrames = 4;
+// A size that is only passed through in an animation is not worth rasterising: the book's zoom into a level passes
+// through each size of the level's layers in ten frames. A large size waits until the view has stayed at it for 90
+// frames, a second and a half at full speed: a camera's look at something, in and back out, would otherwise paint a
+// world's layers at twice their area, and hold both sizes for a moment.
+constexpr int kSettleFrames = 12;
 constexpr int kLargeSettleFrames = 90;
 constexpr float kLargeRasterArea = 2e6;
 constexpr int kOrphanFrames = 30;
@@ -128,20 +129,24 @@ void TextureCache::AwaitMissing(size_t since) {
   // Each raster is taken onto the card as soon as it is done, in whatever order they come, so that finished ones are
   // not held while the first is awaited.
   constexpr auto kLookAgain = 1ms;
+  // A picture awaited twice over may have been received already, and then even replaced by a sharper size.
+  const auto stillComing = [](const std::pair<Entry*, int>& item) -> Version* {
+    const auto version = item.first->versions.find(item.second);
+    return version != item.first->versions.end() && version->second.coming ? &version->second : nullptr;
+  };
   while (!awaited.empty()) {
-    const auto received = std::erase_if(awaited, [this](const auto& item) {
-      Version& version = item.first->versions.at(item.second);
-      if (!version.coming) return true;  // A picture wanted twice over, and received already.
-      if (!IsReady(version.coming)) return false;
-      Receive(*item.first, item.second, version);
-      return !version.coming;
+    const auto received = std::erase_if(awaited, [&](const auto& item) {
+      Version* version = stillComing(item);
+      if (!version) return true;
+      if (!IsReady(version->coming)) return false;
+      Receive(*item.first, item.second, *version);
+      return !version->coming;
     });
     if (received > 0 || awaited.empty()) continue;
     const auto now = std::chrono::steady_clock::now();
     if (patience == Patience::Brief && now >= deadline) return;
     const auto until = patience == Patience::Brief ? std::min(deadline, now + kLookAgain) : now + kLookAgain;
-    const auto& [entry, level] = awaited.front();
-    entry->versions.at(level).coming->WaitUntil(until);
+    if (Version* first = stillComing(awaited.front())) first->coming->WaitUntil(until);
   }
 }
 

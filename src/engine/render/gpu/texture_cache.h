@@ -98,7 +98,8 @@ class TextureCache {
   int64_t frame = 0;
   int64_t arrivals = 0;
   std::chrono::steady_clock::time_point deadline;
+  // Before the pictures, so that what is being painted for them is given up on as they go.
+  RasterWorkers workers;
   std::unordered_map<const PictureSource*, Entry> entries;
   std::vector<Entry*> missing;
-  RasterWorkers workers;
 };

@@ -17,6 +17,8 @@ RasterWorkers::RasterWorkers() {
 }
 
 RasterWorkers::~RasterWorkers() {
+  // All are told first, so that none begins another picture while the others are awaited.
+  for (std::jthread& thread : threads) thread.request_stop();
   threads.clear();
   for (const Job& job : jobs) {
     if (const auto stream = job.stream.lock()) stream->Abandon();
