@@ -69,48 +69,26 @@ TEST_F(PictureTest, ALargeDrawingIsPaintedWholeABandAtATime) {
   }
 }
 
-TEST_F(PictureTest, ALargePictureStreamedInBandsMakesTheSameRasterAsOnePaintedWhole) {
-  // Opaque at the top edge, empty in the middle, faded below, with shapes across the bands' borders.
+TEST_F(PictureTest, ARasterKnowsWhereItIsOpaqueAndWhereEmpty) {
+  // Opaque at the top edge, empty in the middle, faded below, with shapes across the three bands it is painted in.
   WriteContent("bands.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="2300">
     <path d="M0 0h1100v700H0z" fill="#f00"/><circle cx="500" cy="953" r="40" fill="#0f0"/>
     <path d="M0 1800h1100v500H0z" fill="#00f" opacity="0.5"/><path d="M1080 900h20v1000h-20z" fill="#ff0"/></svg>)");
   const SharedSource source = Picture::Load("bands.svg").Source();
   const int width = 1100, height = 2300;
-  ASSERT_GT(height, 2 * source->BandRows(width, height)) << "painted in at least three bands";
-  const Raster whole(*source, width, height);
-
-  const auto stream = std::make_shared<RasterStream>(width, height);
-  RasterStream::Paint(stream, *source);
-  const size_t stride = width + 2 * Raster::kRim;
-  std::vector<uint32_t> joined(stride * (height + 2 * Raster::kRim), 0xdeadbeef);
-  std::vector<bool> rowFilled(height + 2 * Raster::kRim);
-  for (RasterStream::Band& band : stream->Take()) {
-    for (int row = 0; row < band.rows; ++row) {
-      ASSERT_FALSE(rowFilled.at(band.firstRow + row)) << "row " << band.firstRow + row << " came twice";
-      rowFilled[band.firstRow + row] = true;
-      std::copy_n(band.pixels.data() + stride * row, stride, joined.begin() + stride * (band.firstRow + row));
-    }
-  }
-  EXPECT_EQ(std::ranges::count(rowFilled, false), 0);
-  const std::optional<Footprint> footprint = stream->Finished();
-  ASSERT_TRUE(footprint);
-  EXPECT_TRUE(std::equal(joined.begin(), joined.end(), whole.pixels.data()));
-  EXPECT_EQ(footprint->bleeds, whole.footprint.bleeds);
+  const Raster raster(*source, width, height);
   const auto corners = [](const std::vector<Patch>& patches) {
     std::vector<std::array<float, 4>> all;
     for (const Patch& patch : patches) all.push_back({patch.low.x, patch.low.y, patch.high.x, patch.high.y});
     return all;
   };
-  EXPECT_EQ(corners(footprint->coverage.opaque), corners(whole.footprint.coverage.opaque));
-  EXPECT_EQ(corners(footprint->coverage.blended), corners(whole.footprint.coverage.blended));
-
-  // Where it must be drawn: it runs out to its edges, so its top is opaque to the last whole row of tiles whose
-  // filtering stays inside the red, 21 rows of 32 pixels, and its empty middle is not drawn at all.
-  EXPECT_TRUE(footprint->bleeds);
-  const Patch& top = footprint->coverage.opaque.front();
-  EXPECT_EQ(corners({top}), corners({{{0, 1 - 672.0f / height}, {1, 1}}}));
+  // It runs out to its edges, so its top is opaque to the last whole row of tiles whose filtering stays inside the
+  // red, 21 rows of 32 pixels, and its empty middle is not drawn at all.
+  EXPECT_TRUE(raster.bleeds);
+  ASSERT_FALSE(raster.coverage.opaque.empty());
+  EXPECT_EQ(corners({raster.coverage.opaque.front()}), corners({{{0, 1 - 672.0f / height}, {1, 1}}}));
   const Vec2 middle(0.3f, 1 - 1400.0f / height);
-  for (const auto* patches : {&footprint->coverage.opaque, &footprint->coverage.blended}) {
+  for (const auto* patches : {&raster.coverage.opaque, &raster.coverage.blended}) {
     for (const Patch& patch : *patches) {
       EXPECT_FALSE(glm::all(glm::greaterThan(middle, patch.low)) && glm::all(glm::lessThan(middle, patch.high)));
     }
@@ -134,22 +112,15 @@ TEST_F(PictureTest, IsSharedWhileUsedAndReleasedWithItsLastUser) {
 
 TEST(RasterWorkersTest, PicturesLargerThanMayBeMadeAtOnceAreStillMadeOneAfterAnother) {
   RasterWorkers workers;
-  std::vector<std::shared_ptr<RasterStream>> coming;
+  std::vector<std::future<Raster>> coming;
   // A film cannot be painted, so its result is an error at once, but it is sized as a large picture.
   for (int i = 0; i < 3; ++i) coming.push_back(workers.Start(MakeFilmSource({4000, 3000}), 4000, 3000));
   coming.push_back(workers.Start(MakePixelSource(Bitmap(2, 2)), 2, 2));
-  const auto finished = [](RasterStream& stream) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::optional<Footprint> footprint;
-    while (!footprint && std::chrono::steady_clock::now() < until) {
-      stream.WaitUntil(until);
-      stream.Take();
-      footprint = stream.Finished();
-    }
-    return footprint.has_value();
-  };
-  for (int i = 0; i < 3; ++i) EXPECT_THROW(finished(*coming[i]), PictureError);
-  EXPECT_TRUE(finished(*coming.back()));
+  for (std::future<Raster>& raster : coming) {
+    ASSERT_EQ(raster.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  }
+  EXPECT_THROW(coming.front().get(), PictureError);
+  EXPECT_EQ(coming.back().get().width, 2);
 }
 
 TEST_F(MeshTest, ARayReportsThePlaceInThePictureOfTheNearestMesh) {

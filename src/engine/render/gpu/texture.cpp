@@ -23,54 +23,30 @@ GLuint MakeTexture(int width, int height, const void* rgba) {
   return id;
 }
 
-// Rows of the raster with its rim, from `firstRow` up, into the texture bound.
-void Send(int firstRow, int width, int rows, ClearPixels& pixels) {
+GLuint Upload(Raster& raster) {
+  const int width = raster.width + 2 * Raster::kRim;
+  const int height = raster.height + 2 * Raster::kRim;
   const size_t rowPixels = static_cast<size_t>(width);
   const int bandRows = static_cast<int>(std::max<size_t>(kBandBytes / (rowPixels * 4), 1));
-  for (int row = 0; row < rows; row += bandRows) {
-    const int count = std::min(bandRows, rows - row);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow + row, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data() + rowPixels * row);
-    pixels.GiveBackBefore(rowPixels * (row + count));
-  }
-}
-
-// The raster's pixels, or as many of its rows as `given` holds from `firstRow` up.
-GLuint Upload(int width, int height, int firstRow, int rows, ClearPixels& given) {
-  width += 2 * Raster::kRim;
-  height += 2 * Raster::kRim;
-  if (rows == height && static_cast<size_t>(width) * height * 4 <= kBandBytes) {
-    return MakeTexture(width, height, given.data());
-  }
+  if (bandRows >= height) return MakeTexture(width, height, raster.Rgba());
   const GLuint id = MakeTexture(width, height, nullptr);
-  Send(firstRow, width, rows, given);
+  for (int row = 0; row < height; row += bandRows) {
+    const int rows = std::min(bandRows, height - row);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    raster.pixels.data() + rowPixels * row);
+    raster.pixels.GiveBackBefore(rowPixels * (row + rows));
+  }
   return id;
 }
 
 }  // namespace
 
 Texture::Texture(Raster&& raster)
-    : id(Upload(raster.width, raster.height, 0, raster.height + 2 * Raster::kRim, raster.pixels)),
+    : id(Upload(raster)),
       size(raster.width, raster.height),
       rim(Raster::kRim),
-      bleeds(raster.footprint.bleeds),
-      coverage(std::move(raster.footprint.coverage)) {}
-
-Texture::Texture(int width, int height, RasterStream::Band&& first)
-    : id(Upload(width, height, first.firstRow, first.rows, first.pixels)), size(width, height), rim(Raster::kRim) {
-  first.pixels = {};
-}
-
-void Texture::Add(RasterStream::Band&& band) {
-  glBindTexture(GL_TEXTURE_2D, id);
-  Send(band.firstRow, static_cast<int>(size.x) + 2 * Raster::kRim, band.rows, band.pixels);
-  band.pixels = {};
-}
-
-void Texture::Complete(Footprint&& footprint) {
-  bleeds = footprint.bleeds;
-  coverage = std::move(footprint.coverage);
-}
+      bleeds(raster.bleeds),
+      coverage(std::move(raster.coverage)) {}
 
 Texture::Texture(int width, int height) : id(MakeTexture(width, height, nullptr)), size(width, height) {}
 

@@ -11,12 +11,6 @@ class Texture {
  public:
   /// Takes the raster's pixels onto the card; what the raster held is gone afterwards.
   explicit Texture(Raster&& raster);
-  /// For a picture that comes a band at a time, made with its first band: see Add and Complete. What a band held is
-  /// gone once it is on the card.
-  Texture(int width, int height, RasterStream::Band&& first);
-  void Add(RasterStream::Band&& band);
-  /// Once every band is on the card.
-  void Complete(Footprint&& footprint);
   /// Without contents or rim, for a Surface.
   Texture(int width, int height);
   Texture(const Texture&) = delete;

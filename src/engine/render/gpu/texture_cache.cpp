@@ -58,7 +58,9 @@ int64_t BytesOf(const Texture& texture) {
          static_cast<int64_t>(texture.size.y + 2 * texture.rim) * 4;
 }
 
-bool IsReady(const std::shared_ptr<RasterStream>& raster) { return raster && raster->HasNews(); }
+bool IsReady(const std::future<Raster>& raster) {
+  return raster.valid() && raster.wait_for(0s) != std::future_status::timeout;
+}
 
 }  // namespace
 
@@ -70,10 +72,7 @@ TextureCache::TextureCache() : TextureCache(kIdleBytesAllowed) {}
 int64_t TextureCache::BytesHeld() const {
   int64_t bytes = 0;
   for (const auto& [source, entry] : entries) {
-    for (const auto& [level, version] : entry.versions) {
-      for (const auto* texture : {version.texture.get(), version.arriving.get()})
-        bytes += texture ? BytesOf(*texture) : 0;
-    }
+    for (const auto& [level, version] : entry.versions) bytes += version.texture ? BytesOf(*version.texture) : 0;
   }
   return bytes;
 }
@@ -122,7 +121,7 @@ void TextureCache::AwaitMissing(size_t since) {
   std::vector<std::pair<Entry*, int>> awaited;
   for (auto entry = missing.begin() + static_cast<ptrdiff_t>(since); entry != missing.end(); ++entry) {
     for (auto& [level, version] : (*entry)->versions) {
-      if (version.coming) awaited.emplace_back(*entry, level);
+      if (version.coming.valid()) awaited.emplace_back(*entry, level);
     }
   }
   missing.resize(since);
@@ -132,7 +131,7 @@ void TextureCache::AwaitMissing(size_t since) {
   // A picture awaited twice over may have been received already, and then even replaced by a sharper size.
   const auto stillComing = [](const std::pair<Entry*, int>& item) -> Version* {
     const auto version = item.first->versions.find(item.second);
-    return version != item.first->versions.end() && version->second.coming ? &version->second : nullptr;
+    return version != item.first->versions.end() && version->second.coming.valid() ? &version->second : nullptr;
   };
   while (!awaited.empty()) {
     const auto received = std::erase_if(awaited, [&](const auto& item) {
@@ -140,13 +139,13 @@ void TextureCache::AwaitMissing(size_t since) {
       if (!version) return true;
       if (!IsReady(version->coming)) return false;
       Receive(*item.first, item.second, *version);
-      return !version->coming;
+      return true;
     });
     if (received > 0 || awaited.empty()) continue;
     const auto now = std::chrono::steady_clock::now();
     if (patience == Patience::Brief && now >= deadline) return;
     const auto until = patience == Patience::Brief ? std::min(deadline, now + kLookAgain) : now + kLookAgain;
-    if (Version* first = stillComing(awaited.front())) first->coming->WaitUntil(until);
+    if (Version* first = stillComing(awaited.front())) first->coming.wait_until(until);
   }
 }
 
@@ -176,7 +175,7 @@ void TextureCache::Want(Entry& entry, int level, bool hasStandIn) {
   const int settleFrames = size.x * size.y > kLargeRasterArea ? kLargeSettleFrames : kSettleFrames;
   if (complete || (hasStandIn && frame - version.wantedSince >= settleFrames)) return Start(entry, level);
 
-  const bool anyComing = std::ranges::any_of(entry.versions, [](const auto& v) { return v.second.coming != nullptr; });
+  const bool anyComing = std::ranges::any_of(entry.versions, [](const auto& v) { return v.second.coming.valid(); });
   if (hasStandIn || anyComing) return;
   const bool isSmall = source.size.x * source.size.y <= kSmallPictureArea;
   Start(entry, isSmall ? std::clamp(usualLevel, level, entry.topLevel) : level);
@@ -184,7 +183,7 @@ void TextureCache::Want(Entry& entry, int level, bool hasStandIn) {
 
 void TextureCache::Start(Entry& entry, int level) {
   Version& version = entry.versions[level];
-  if (version.coming) return;
+  if (version.coming.valid()) return;
   version.lastWanted = frame;
   const Vec2 size = entry.source->size * ScaleOf(level);
   const int width = std::clamp(static_cast<int>(std::lround(size.x)), 1, maxSide);
@@ -198,25 +197,11 @@ void TextureCache::Start(Entry& entry, int level) {
 }
 
 void TextureCache::Receive(Entry& entry, int level, Version& version) {
-  RasterStream& stream = *version.coming;
   try {
-    for (RasterStream::Band& band : stream.Take()) {
-      if (version.arriving) {
-        version.arriving->Add(std::move(band));
-      } else {
-        version.arriving = std::make_unique<Texture>(stream.width, stream.height, std::move(band));
-      }
-    }
-    std::optional<Footprint> footprint = stream.Finished();
-    if (!footprint) return;
-    version.arriving->Complete(std::move(*footprint));
-    version.texture = std::move(version.arriving);
-    version.coming.reset();
+    version.texture = std::make_unique<Texture>(version.coming.get());
     ++arrivals;
     DropCoveredBy(entry, level);
   } catch (const PictureError& error) {
-    version.coming.reset();
-    version.arriving.reset();
     if (!std::exchange(entry.broken, true)) Faults::Report(nullptr, entry.source->path + ": " + error.what());
   }
 }
@@ -242,12 +227,12 @@ void TextureCache::DropUnused() {
 }
 
 bool TextureCache::IsReplaceable(const Version& version) const {
-  return version.texture && !version.coming && version.lastWanted < frame;
+  return version.texture && !version.coming.valid() && version.lastWanted < frame;
 }
 
 bool TextureCache::IsIdle(const Version& version) const {
   // What the last frame drew with stays, however much it is.
-  return version.texture && !version.coming && version.lastWanted < frame - 1;
+  return version.texture && !version.coming.valid() && version.lastWanted < frame - 1;
 }
 
 void TextureCache::DropIdleOverAllowance() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,9 +63,7 @@ class TextureCache {
   /// One size of one picture.
   struct Version {
     std::unique_ptr<Texture> texture;
-    /// While it is being painted, and the texture that its bands go into meanwhile.
-    std::shared_ptr<RasterStream> coming;
-    std::unique_ptr<Texture> arriving;
+    std::future<Raster> coming;
     int64_t wantedSince = 0;
     int64_t lastWanted = -1;
   };
@@ -98,8 +97,7 @@ class TextureCache {
   int64_t frame = 0;
   int64_t arrivals = 0;
   std::chrono::steady_clock::time_point deadline;
-  // Before the pictures, so that what is being painted for them is given up on as they go.
-  RasterWorkers workers;
   std::unordered_map<const PictureSource*, Entry> entries;
   std::vector<Entry*> missing;
+  RasterWorkers workers;
 };

@@ -73,30 +73,22 @@ Bitmap PictureSource::Rasterise(int width, int height) const {
 }
 
 void PictureSource::Rasterise(uint32_t* topLeft, int width, int height, int stride) const {
-  const int bandRows = BandRows(width, height);
-  for (int top = 0; top < height; top += bandRows) {
-    auto* const band = reinterpret_cast<unsigned char*>(topLeft) + static_cast<ptrdiff_t>(top) * stride;
-    RasteriseBand(reinterpret_cast<uint32_t*>(band), width, height, top, std::min(bandRows, height - top), stride);
-  }
-}
-
-int PictureSource::BandRows(int width, int height) const {
   // What the drawing library makes aside while it paints a group or a clip is as large as what it paints onto, so a
   // large drawing is painted a band at a time, each band the whole drawing seen through it.
   constexpr int kBandPixels = 1 << 20;
   constexpr int kLeastBandRows = 64;
-  return kind == Kind::Vector ? std::max(kBandPixels / std::max(width, 1), kLeastBandRows) : height;
-}
-
-void PictureSource::RasteriseBand(uint32_t* topLeft, int width, int height, int top, int rows, int stride) const {
-  const Surface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(topLeft),
-                                                            CAIRO_FORMAT_ARGB32, width, rows, stride),
-                        cairo_surface_destroy);
-  const Canvas canvas(cairo_create(surface.get()), cairo_destroy);
-  cairo_translate(canvas.get(), 0, -top);
-  cairo_scale(canvas.get(), width / static_cast<double>(size.x), height / static_cast<double>(size.y));
-  Paint(canvas.get());
-  cairo_surface_flush(surface.get());
+  const int bandRows = kind == Kind::Vector ? std::max(kBandPixels / std::max(width, 1), kLeastBandRows) : height;
+  for (int top = 0; top < height; top += bandRows) {
+    const int rows = std::min(bandRows, height - top);
+    auto* const band = reinterpret_cast<unsigned char*>(topLeft) + static_cast<ptrdiff_t>(top) * stride;
+    const Surface surface(cairo_image_surface_create_for_data(band, CAIRO_FORMAT_ARGB32, width, rows, stride),
+                          cairo_surface_destroy);
+    const Canvas canvas(cairo_create(surface.get()), cairo_destroy);
+    cairo_translate(canvas.get(), 0, -top);
+    cairo_scale(canvas.get(), width / static_cast<double>(size.x), height / static_cast<double>(size.y));
+    Paint(canvas.get());
+    cairo_surface_flush(surface.get());
+  }
 }
 
 SharedSource MakePixelSource(Bitmap bitmap, std::string path) {

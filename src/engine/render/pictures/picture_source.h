@@ -27,10 +27,6 @@ class PictureSource {
   Bitmap Rasterise(int width, int height) const;
   /// The same over pixels that are already there and clear, each row `stride` bytes after the one above it.
   void Rasterise(uint32_t* topLeft, int width, int height, int stride) const;
-  /// How many rows of it at that size are painted at a time.
-  int BandRows(int width, int height) const;
-  /// Rows `top` to `top + rows` of it at that size, onto clear pixels that start with row `top`.
-  void RasteriseBand(uint32_t* topLeft, int width, int height, int top, int rows, int stride) const;
   /// Paints from (0, 0) to `size`, y down. Throws PictureError.
   virtual void Paint(cairo_t* canvas) const = 0;
 

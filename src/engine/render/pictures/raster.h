@@ -1,14 +1,9 @@
 // A picture made ready for the graphics card, with a map of where it is empty and where opaque.
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -54,13 +49,6 @@ class ClearPixels {
   size_t givenBack = 0;  ///< Bytes from the start of the first whole page.
 };
 
-/// What is known of a picture's pixels once all are painted.
-struct Footprint {
-  /// The picture runs out to an edge, as a tile does: upright, it must meet its neighbour without a seam.
-  bool bleeds = false;
-  Coverage coverage;
-};
-
 struct Raster {
   /// A transparent rim of this many pixels lets filtering smooth the edges of a turned picture.
   static constexpr int kRim = 1;
@@ -75,48 +63,12 @@ struct Raster {
 
   int width;  ///< Without the rim, as is `height`.
   int height;
-  Footprint footprint;
+  /// The picture runs out to an edge, as a tile does: upright, it must meet its neighbour without a seam.
+  bool bleeds = false;
+  Coverage coverage;
   ClearPixels pixels;  ///< With the rim, bottom row first, premultiplied; see Rgba.
 
  private:
   /// From the drawing library's order, top row first, to the card's.
   void Finish();
-};
-
-/// A picture painted on a worker thread and handed over a band of rows at a time, each as soon as it is painted, so
-/// that on its way to the card a large picture is held beside its texture a band at a time, not whole.
-class RasterStream {
- public:
-  struct Band {
-    int firstRow;  ///< Of the raster with its rim, counted from the bottom.
-    int rows;
-    ClearPixels pixels;  ///< As a Raster's: with the rim, bottom row first.
-  };
-
-  RasterStream(int width, int height) : width(width), height(height) {}
-
-  /// Paints the picture, band after band, on the calling thread; gives up as soon as nobody holds the stream.
-  static void Paint(const std::weak_ptr<RasterStream>& stream, const PictureSource& source);
-  /// For a picture that will never be painted.
-  void Abandon();
-
-  /// The bands painted since the last call, in the order painted.
-  std::vector<Band> Take();
-  /// Once every band is painted and taken. Throws the PictureError that painting met.
-  std::optional<Footprint> Finished();
-  /// There is something to take, or the end.
-  bool HasNews();
-  void WaitUntil(std::chrono::steady_clock::time_point until);
-
-  const int width;  ///< Without the rim, as is `height`.
-  const int height;
-
- private:
-  void Deliver(std::optional<Band> band, std::optional<Footprint> footprint, std::exception_ptr error);
-
-  std::mutex mutex;
-  std::condition_variable news;
-  std::vector<Band> bands;
-  std::optional<Footprint> footprint;
-  std::exception_ptr error;
 };

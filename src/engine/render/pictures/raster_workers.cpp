@@ -5,7 +5,7 @@
 namespace {
 
 constexpr unsigned kMaxThreads = 4;
-// A picture takes its whole texture as soon as its first band is on the card, so large ones made side by side would
+// A picture holds all its pixels from its painting until they are on the card, so large ones made side by side would
 // lift the peak of memory more than they shorten the wait: they take turns. One is always let through, however large.
 constexpr int64_t kPixelsAtOnce = 4'000'000;
 
@@ -19,18 +19,15 @@ RasterWorkers::RasterWorkers() {
 RasterWorkers::~RasterWorkers() {
   // All are told first, so that none begins another picture while the others are awaited.
   for (std::jthread& thread : threads) thread.request_stop();
-  threads.clear();
-  for (const Job& job : jobs) {
-    if (const auto stream = job.stream.lock()) stream->Abandon();
-  }
 }
 
-std::shared_ptr<RasterStream> RasterWorkers::Start(SharedSource source, int width, int height) {
-  auto stream = std::make_shared<RasterStream>(width, height);
+std::future<Raster> RasterWorkers::Start(SharedSource source, int width, int height) {
   const std::lock_guard lock(mutex);
-  jobs.push_back({.pixels = int64_t{width} * height, .source = std::move(source), .stream = stream});
+  jobs.push_back({.pixels = int64_t{width} * height,
+                  .task = std::packaged_task<Raster()>(
+                      [source = std::move(source), width, height] { return Raster(*source, width, height); })});
   wake.notify_one();
-  return stream;
+  return jobs.back().task.get_future();
 }
 
 std::deque<RasterWorkers::Job>::iterator RasterWorkers::Next() {
@@ -52,7 +49,7 @@ void RasterWorkers::Work(const std::stop_token& stop) {
     jobs.erase(next);
     pixelsAtWork += job.pixels;
     lock.unlock();
-    RasterStream::Paint(job.stream, *job.source);
+    job.task();
     lock.lock();
     pixelsAtWork -= job.pixels;
     wake.notify_all();

@@ -3,7 +3,7 @@
 
 #include <condition_variable>
 #include <deque>
-#include <memory>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "engine/render/pictures/raster.h"
 
 /// The largest picture waiting goes first, as a frame waits for the last: started late, it would end last. Work that
-/// has not begun when this is destroyed is abandoned, and a picture is given up on once nobody holds its stream.
+/// has not begun when this is destroyed is dropped.
 class RasterWorkers {
  public:
   RasterWorkers();
@@ -20,14 +20,13 @@ class RasterWorkers {
   RasterWorkers& operator=(const RasterWorkers&) = delete;
   ~RasterWorkers();
 
-  /// The stream ends in a PictureError if the picture cannot be painted.
-  std::shared_ptr<RasterStream> Start(SharedSource source, int width, int height);
+  /// The result holds a PictureError if the picture cannot be painted.
+  std::future<Raster> Start(SharedSource source, int width, int height);
 
  private:
   struct Job {
     int64_t pixels;
-    SharedSource source;
-    std::weak_ptr<RasterStream> stream;
+    std::packaged_task<Raster()> task;
   };
 
   /// The largest job that may start now, or the end.
