@@ -5,9 +5,10 @@
 namespace {
 
 constexpr unsigned kMaxThreads = 4;
-// A picture holds all its pixels from its painting until they are on the card, so large ones made side by side would
-// lift the peak of memory more than they shorten the wait: they take turns. One is always let through, however large.
-constexpr int64_t kPixelsAtOnce = 4'000'000;
+// A picture holds all its pixels from its painting until they are on the card, and the drawing library sets aside as
+// much again for its groups, so large ones made side by side would lift the peak of memory more than they shorten the
+// wait: they take turns, a world's layers one at a time, while smaller ones are painted beside them.
+constexpr int64_t kLargePixels = 1'000'000;
 
 }  // namespace
 
@@ -33,7 +34,7 @@ std::future<Raster> RasterWorkers::Start(SharedSource source, int width, int hei
 std::deque<RasterWorkers::Job>::iterator RasterWorkers::Next() {
   auto next = jobs.end();
   for (auto job = jobs.begin(); job != jobs.end(); ++job) {
-    const bool fits = pixelsAtWork == 0 || pixelsAtWork + job->pixels <= kPixelsAtOnce;
+    const bool fits = job->pixels < kLargePixels || largeAtWork == 0;
     if (fits && (next == jobs.end() || job->pixels > next->pixels)) next = job;
   }
   return next;
@@ -47,11 +48,12 @@ void RasterWorkers::Work(const std::stop_token& stop) {
     const auto next = Next();
     Job job = std::move(*next);
     jobs.erase(next);
-    pixelsAtWork += job.pixels;
+    const bool large = job.pixels >= kLargePixels;
+    largeAtWork += large;
     lock.unlock();
     job.task();
     lock.lock();
-    pixelsAtWork -= job.pixels;
+    largeAtWork -= large;
     wake.notify_all();
   }
 }

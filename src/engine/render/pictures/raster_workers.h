@@ -36,6 +36,6 @@ class RasterWorkers {
   std::mutex mutex;
   std::condition_variable_any wake;
   std::deque<Job> jobs;
-  int64_t pixelsAtWork = 0;
+  int largeAtWork = 0;
   std::vector<std::jthread> threads;  // Last, so that they end before what they use.
 };
