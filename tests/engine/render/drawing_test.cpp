@@ -450,7 +450,7 @@ TEST_F(TextureCacheTest, ALargeSizeIsPaintedOnlyOnceTheViewHasStayedAtItAWhile) 
     ADD_FAILURE() << "never drawn " << wanted << " pixels wide";
     return -1;
   };
-  ASSERT_GE(framesUntil(0.3f, 707), 0);
+  ASSERT_GE(framesUntil(0.3f, 595), 0);
   const int toMedium = framesUntil(0.7f, 1414);
   EXPECT_GE(toMedium, 12) << "a size passed through in a moment is not painted";
   EXPECT_LT(toMedium, 90);

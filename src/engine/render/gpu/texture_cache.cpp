@@ -11,12 +11,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Sizes come in levels, two to a doubling; level 0 is the picture's own size.
-constexpr float kLevelsPerDoubling = 2;
-constexpr int kLowestLevel = -10;
-// A raster may be stretched a little, and shrunk to half before filtering begins to skip pixels.
+// Sizes come in levels, four to a doubling, so that a picture is held at little more than the size it is drawn at: a
+// world's layers, drawn 1,746 pixels wide at rest, are painted 1,784 wide. Level 0 is the picture's own size.
+constexpr float kLevelsPerDoubling = 4;
+constexpr int kLowestLevel = -20;
+// A raster may be stretched a little, and shrunk to half before filtering begins to skip pixels: a size up to two levels
+// larger than the one wanted serves.
 constexpr float kStretchAllowed = 1.1f;
-constexpr int kSpareLevelsAllowed = 1;
+constexpr int kSpareLevelsAllowed = 2;
 constexpr float kMaxRasterArea = 16e6;
 // Pictures up to this area start at full sharpness even if first seen tiny, as they are when a close-up grows open.
 constexpr float kSmallPictureArea = 2e6;
@@ -24,10 +26,10 @@ constexpr float kSmallPictureArea = 2e6;
 // A size that is only passed through in an animation is not worth rasterising: the book's zoom into a level passes
 // through each size of the level's layers in ten frames. A large size waits until the view has stayed at it for 90
 // frames, a second and a half at full speed: a camera's look at something, in and back out, would otherwise paint a
-// world's layers at twice their area, and hold both sizes for a moment.
+// world's layers at up to twice their area, and hold both sizes for a moment.
 constexpr int kSettleFrames = 12;
 constexpr int kLargeSettleFrames = 90;
-constexpr float kLargeRasterArea = 2e6;
+constexpr float kLargeRasterArea = 1.5e6;
 constexpr int kOrphanFrames = 30;
 constexpr int kStaleVersionFrames = 600;
 // Textures that the last frame did not draw with, of pictures out of sight or at other sizes, may take this much, about
