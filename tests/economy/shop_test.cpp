@@ -5,6 +5,7 @@
 #include "economy/shop/shop_dialog_main.h"
 #include "economy/shop/wheel/lamps_spin_the_wheel.h"
 #include "economy/shop/wheel/spin_the_wheel_dialog.h"
+#include "economy/track/battle_pass_field.h"
 #include "economy/track/battlepass_level_done_dialog.h"
 #include "economy_test.h"
 #include "engine/widgets/text.h"
@@ -127,4 +128,19 @@ TEST_F(TrackTest, ASecondContinueDoesNotMoveOnAgain) {
   game.BeginGesture();
   dialog->ContinueButtonClicked();
   Play("expect not log DialogClosed \n level 3.2");
+}
+
+TEST_F(TrackTest, ItsFieldsAreMadeAsItsDialogOpensAndGoOnceItHasClosed) {
+  Launch();
+  const auto fields = [] { return Scene::FindAll<BattlePassField>(Hidden::Include).size(); };
+  const size_t levels = LevelOrder::instance->defaultLevels.size();
+  for (int opening = 0; opening < 2; ++opening) {
+    EXPECT_EQ(fields(), 0u) << opening;
+    Open(DialogIDs::BattlepassCurrentStateDialog);
+    EXPECT_EQ(fields(), levels) << opening;
+    Play("expect text Field1/Badge/Number 1");
+    UIManager::closeDialog.Raise(DialogIDs::BattlepassCurrentStateDialog);
+    game.Wait(0.5);
+  }
+  EXPECT_EQ(fields(), 0u);
 }

@@ -68,7 +68,11 @@ void BattlePassTrack::RefreshButtonStates() {
   for (const Ref<BattlePassField> field : Fields()) field->RefreshButtonStates();
 }
 
+// A field lives only while its dialog is open: every opening sets them all up again anyway.
+void BattlePassTrack::OnDisable() { fieldsHolder->Get<DuplicateObject>()->Empty(); }
+
 void BattlePassTrack::SetUpFields() {
+  fieldsHolder->Get<DuplicateObject>()->Fill();
   for (int level = 0; const Ref<BattlePassField> field : Fields()) {
     field->SetBattlePassField(rewards->Group(level), level);
     ++level;

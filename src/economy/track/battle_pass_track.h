@@ -12,6 +12,7 @@ class BattlePassTrack : public Component {
  public:
   static void Describe(ClassInfo<BattlePassTrack>& info);
   void OnStart() override;
+  void OnDisable() override;
 
   void RefreshDialog() { RefreshButtonStates(); }
   void RefreshButtonStates();

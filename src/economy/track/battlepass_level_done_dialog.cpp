@@ -60,6 +60,7 @@ void BattlepassLevelDoneDialog::OnDisable() {
   ShowGlow(false);
   blockPanel->SetActive(false);
   DuckMusic(false);
+  BattlePassTrack::OnDisable();
 }
 
 void BattlepassLevelDoneDialog::PrepareAds() {

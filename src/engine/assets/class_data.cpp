@@ -13,6 +13,8 @@ namespace {
 struct Registry {
   std::map<std::string, ClassData, std::less<>> byName;
   std::unordered_map<std::type_index, ClassData*> byType;
+  /// The same, without hashing the type's name: each copy and read of an entity looks its class up several times.
+  std::unordered_map<const std::type_info*, ClassData*> byAddress;
 };
 
 Registry& TheRegistry() {
@@ -21,6 +23,10 @@ Registry& TheRegistry() {
 }
 
 const ClassData& Described(ClassData& data) {
+  if (!std::exchange(data.baseLookedUp, true) && data.base) {
+    const auto base = TheRegistry().byType.find(*data.base);
+    if (base != TheRegistry().byType.end()) data.baseData = base->second;
+  }
   if (const auto describe = std::exchange(data.describe, nullptr)) describe(data);
   return data;
 }
@@ -55,14 +61,22 @@ bool ClassData::Register(ClassData data) {
     std::fprintf(stderr, "Two classes are registered as %s\n", data.name.c_str());
     std::abort();
   }
-  TheRegistry().byType[*data.type] = &place->second;
+  Registry& registry = TheRegistry();
+  registry.byType[*data.type] = &place->second;
+  registry.byAddress[data.type] = &place->second;
   return true;
 }
 
 const ClassData* ClassData::Find(const std::type_info& type) {
-  const auto place = TheRegistry().byType.find(type);
-  return place == TheRegistry().byType.end() ? nullptr : &Described(*place->second);
+  Registry& registry = TheRegistry();
+  if (const auto place = registry.byAddress.find(&type); place != registry.byAddress.end())
+    return &Described(*place->second);
+  // A type can have more than one record of itself, as across shared libraries.
+  const auto place = registry.byType.find(type);
+  return place == registry.byType.end() ? nullptr : &Described(*place->second);
 }
+
+const ClassData* ClassData::Base() const { return baseData ? &Described(*baseData) : nullptr; }
 
 const ClassData& ClassData::Of(const std::type_info& type) {
   const ClassData* data = Find(type);
@@ -84,11 +98,19 @@ bool ClassData::DerivesFrom(const ClassData& other) const {
 }
 
 std::vector<FieldPlace> ClassData::FieldsOf(Entity& entity) const {
-  std::vector<FieldPlace> places = Base() ? Base()->FieldsOf(entity) : std::vector<FieldPlace>();
-  if (fields.empty()) return places;
-  const std::vector<FieldPlace> own = FieldsOfRecord(cast(&entity));
-  places.insert(places.end(), own.begin(), own.end());
+  size_t count = 0;
+  for (const ClassData* data = this; data; data = data->Base()) count += data->fields.size();
+  std::vector<FieldPlace> places;
+  places.reserve(count);
+  AppendFieldsOf(entity, places);
   return places;
+}
+
+void ClassData::AppendFieldsOf(Entity& entity, std::vector<FieldPlace>& places) const {
+  if (const ClassData* base = Base()) base->AppendFieldsOf(entity, places);
+  if (fields.empty()) return;
+  char* record = static_cast<char*>(cast(&entity));
+  for (const FieldData& field : fields) places.push_back({&field.name, record + field.offset, field.ops});
 }
 
 std::vector<FieldPlace> ClassData::FieldsOfRecord(void* record) const {

@@ -101,7 +101,8 @@ class ClassData {
   static const ClassData* Find(const std::type_info& type);
   static bool Register(ClassData data);
 
-  const ClassData* Base() const { return base ? Find(*base) : nullptr; }
+  /// Null for a base that is not registered, as `Entity`.
+  const ClassData* Base() const;
   bool DerivesFrom(const ClassData& other) const;
   /// The entity's fields, those of its bases first.
   std::vector<FieldPlace> FieldsOf(Entity& entity) const;
@@ -113,6 +114,9 @@ class ClassData {
   std::string name;
   const std::type_info* type = nullptr;
   const std::type_info* base = nullptr;
+  /// The registered class of `base`, looked up when this one is first used.
+  ClassData* baseData = nullptr;
+  bool baseLookedUp = false;
   /// Null for a class that content cannot make.
   std::unique_ptr<Entity> (*create)() = nullptr;
   /// Null when the entity is of another class.
@@ -121,6 +125,9 @@ class ClassData {
   void (*describe)(ClassData& data) = nullptr;
   std::vector<FieldData> fields;
   std::vector<OperationData> operations;
+
+ private:
+  void AppendFieldsOf(Entity& entity, std::vector<FieldPlace>& places) const;
 };
 
 /// Throws a `ContentError` when the entity has no such described field.

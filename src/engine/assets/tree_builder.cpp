@@ -118,9 +118,9 @@ SceneObject& TreeBuilder::Copy(const SceneObject& source, Ref<SceneObject> paren
   SceneObject& top = NewTop({});
   CopyMap copies;
   CopyTree(source, top, copies);
-  for (const Ref<Component> component : top.GetAllBelow<Component>(Hidden::Include))
-    RemapFields(FieldsOf(*component), copies);
-  for (const Ref<Component> component : top.GetAllBelow<Component>(Hidden::Include)) component->Validate();
+  const std::vector<Ref<Component>> components = top.GetAllBelow<Component>(Hidden::Include);
+  for (const Ref<Component> component : components) RemapFields(FieldsOf(*component), copies);
+  for (const Ref<Component> component : components) component->Validate();
   top.SetParent(parent, Keep::Local);
   return top;
 }
