@@ -68,11 +68,12 @@ void BattlePassTrack::RefreshButtonStates() {
   for (const Ref<BattlePassField> field : Fields()) field->RefreshButtonStates();
 }
 
-// A field lives only while its dialog is open: every opening sets them all up again anyway.
+void BattlePassTrack::OnEnable() { fieldsHolder->Get<DuplicateObject>()->Fill(); }
+
+// Every opening sets all the fields up again anyway.
 void BattlePassTrack::OnDisable() { fieldsHolder->Get<DuplicateObject>()->Empty(); }
 
 void BattlePassTrack::SetUpFields() {
-  fieldsHolder->Get<DuplicateObject>()->Fill();
   for (int level = 0; const Ref<BattlePassField> field : Fields()) {
     field->SetBattlePassField(rewards->Group(level), level);
     ++level;
@@ -112,6 +113,7 @@ void BattlePassTrack::RequestVideo() {
 }
 
 void BattlepassCurrentStateDialog::OnEnable() {
+  BattlePassTrack::OnEnable();
   SetUpFields();
   RequestVideo();
   const int active = LevelOrder::instance->activeLevelIndex;

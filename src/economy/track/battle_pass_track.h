@@ -12,6 +12,8 @@ class BattlePassTrack : public Component {
  public:
   static void Describe(ClassInfo<BattlePassTrack>& info);
   void OnStart() override;
+  /// A field lives only while its dialog is open.
+  void OnEnable() override;
   void OnDisable() override;
 
   void RefreshDialog() { RefreshButtonStates(); }

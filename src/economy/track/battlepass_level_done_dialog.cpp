@@ -41,6 +41,7 @@ void BattlepassLevelDoneDialog::Describe(ClassInfo<BattlepassLevelDoneDialog>& i
 }
 
 void BattlepassLevelDoneDialog::OnEnable() {
+  BattlePassTrack::OnEnable();
   Log::Info("BattlepassLevelDoneDialog: {} {}", EnumName(*levelDoneState), LevelName());
   soundsOn = SoundManager::soundOn;
   PrepareAds();

@@ -45,9 +45,10 @@ void DuplicateObject::Fill() {
 }
 
 void DuplicateObject::Empty() {
-  // A field's own button may have closed the dialog, so they go only at the end of the frame. Meanwhile they are hidden
-  // beside the strip, so that a dialog opened again at once has fields of its own, and they go with the dialog if it
-  // is destroyed first. As the game closes, they may have gone already with the rest of what was made in play.
+  // They go only at the end of the frame, as the hiding of the dialog has yet to tell their own components. Meanwhile
+  // they are hidden beside the strip, so that a dialog opened again at once has fields of its own, and they go with the
+  // dialog if it is destroyed first. As the game closes, they may have gone already with the rest of what was made in
+  // play.
   for (const Ref<SceneObject> copy : std::exchange(fields, {})) {
     if (!copy) continue;
     copy->SetActive(false);

@@ -23,6 +23,7 @@ Registry& TheRegistry() {
 }
 
 const ClassData& Described(ClassData& data) {
+  // Classes are first used once all have registered, as the game starts: a base missing then is not registered at all.
   if (!std::exchange(data.baseLookedUp, true) && data.base) {
     const auto base = TheRegistry().byType.find(*data.base);
     if (base != TheRegistry().byType.end()) data.baseData = base->second;

@@ -433,28 +433,30 @@ TEST_F(TextureCacheTest, ALargeSizeIsPaintedOnlyOnceTheViewHasStayedAtItAWhile) 
   WriteContent("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="1200"><rect
       width="2000" height="1200" fill="#00ff00"/></svg>)");
   const SharedSource source = Picture::Load("wide.svg").Source();
-  TextureCache cache;
-  const auto side = [&](float scale) {
-    cache.BeginFrame(TextureCache::Patience::Brief, 1);
-    const Texture* texture = cache.Find(source, scale);
-    cache.AwaitMissing();
-    return texture ? static_cast<int>(texture->size.x) : 0;
-  };
-  // Frames at `scale`, about as far apart as a window's, until the picture is drawn `wanted` pixels wide.
-  const auto framesUntil = [&](float scale, int wanted) {
+  // Frames at `scale`, about as far apart as a window's, until the picture is drawn `wanted` pixels wide; `usual` is
+  // the scale of a picture that nothing scales.
+  const auto framesUntil = [&](TextureCache& cache, float usual, float scale, int wanted) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (int frames = 0; std::chrono::steady_clock::now() < giveUp; ++frames) {
-      if (side(scale) == wanted) return frames;
+      cache.BeginFrame(TextureCache::Patience::Brief, usual);
+      const Texture* texture = cache.Find(source, scale);
+      cache.AwaitMissing();
+      if (texture && static_cast<int>(texture->size.x) == wanted) return frames;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ADD_FAILURE() << "never drawn " << wanted << " pixels wide";
     return -1;
   };
-  ASSERT_GE(framesUntil(0.3f, 595), 0);
-  const int toMedium = framesUntil(0.7f, 1414);
+  TextureCache cache;
+  ASSERT_GE(framesUntil(cache, 0.5f, 0.3f, 595), 0);
+  const int toMedium = framesUntil(cache, 0.5f, 0.7f, 1414);
   EXPECT_GE(toMedium, 12) << "a size passed through in a moment is not painted";
   EXPECT_LT(toMedium, 90);
-  EXPECT_GE(framesUntil(1, 2000), 90) << "nor is a large one seen for less than a second and a half";
+  EXPECT_GE(framesUntil(cache, 0.5f, 1, 2000), 90) << "nor is a large one seen for less than a second and a half";
+
+  TextureCache usualCache;
+  ASSERT_GE(framesUntil(usualCache, 1, 0.3f, 595), 0);
+  EXPECT_LT(framesUntil(usualCache, 1, 1, 2000), 90) << "but a large one at the screen's usual size is";
 }
 
 }  // namespace

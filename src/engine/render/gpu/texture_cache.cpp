@@ -15,8 +15,8 @@ using namespace std::chrono_literals;
 // world's layers, drawn 1,746 pixels wide at rest, are painted 1,784 wide. Level 0 is the picture's own size.
 constexpr float kLevelsPerDoubling = 4;
 constexpr int kLowestLevel = -20;
-// A raster may be stretched a little, and shrunk to half before filtering begins to skip pixels: a size up to two levels
-// larger than the one wanted serves.
+// A raster may be stretched a little, and shrunk to half before filtering begins to skip pixels: a size up to two
+// levels larger than the one wanted serves.
 constexpr float kStretchAllowed = 1.1f;
 constexpr int kSpareLevelsAllowed = 2;
 constexpr float kMaxRasterArea = 16e6;
@@ -24,9 +24,9 @@ constexpr float kMaxRasterArea = 16e6;
 constexpr float kSmallPictureArea = 2e6;
 
 // A size that is only passed through in an animation is not worth rasterising: the book's zoom into a level passes
-// through each size of the level's layers in ten frames. A large size waits until the view has stayed at it for 90
-// frames, a second and a half at full speed: a camera's look at something, in and back out, would otherwise paint a
-// world's layers at up to twice their area, and hold both sizes for a moment.
+// through each size of the level's layers in ten frames. A large size above the usual one waits until the view has
+// stayed at it for 90 frames, a second and a half at full speed: a camera's look at something, in and back out, would
+// otherwise paint a world's layers at up to twice their area, and hold both sizes for a moment.
 constexpr int kSettleFrames = 12;
 constexpr int kLargeSettleFrames = 90;
 constexpr float kLargeRasterArea = 1.5e6;
@@ -174,7 +174,8 @@ void TextureCache::Want(Entry& entry, int level, bool hasStandIn) {
   const bool complete = patience == Patience::Complete;
   if (complete || !hasStandIn) missing.push_back(&entry);
   const Vec2 size = source.size * ScaleOf(level);
-  const int settleFrames = size.x * size.y > kLargeRasterArea ? kLargeSettleFrames : kSettleFrames;
+  const bool large = level > usualLevel && size.x * size.y > kLargeRasterArea;
+  const int settleFrames = large ? kLargeSettleFrames : kSettleFrames;
   if (complete || (hasStandIn && frame - version.wantedSince >= settleFrames)) return Start(entry, level);
 
   const bool anyComing = std::ranges::any_of(entry.versions, [](const auto& v) { return v.second.coming.valid(); });
@@ -246,7 +247,7 @@ void TextureCache::DropIdleOverAllowance() {
   std::vector<Idle> idle;
   int64_t idleBytes = 0;
   for (auto& [source, entry] : entries) {
-    // A size up to one level larger serves as well, at once, so holding this one too would only take memory.
+    // A size up to two levels larger serves as well, at once, so holding this one too would only take memory.
     std::optional<int> largerKept;
     for (auto version = entry.versions.end(); version != entry.versions.begin();) {
       --version;

@@ -79,7 +79,8 @@ class TextureCache {
   void Want(Entry& entry, int level, bool hasStandIn);
   void Start(Entry& entry, int level);
   void Receive(Entry& entry, int level, Version& version);
-  /// A size goes once the size just above it is held, which serves as well, unless this frame draws with it already.
+  /// A size goes once a size up to two levels above it is held, which serves as well, unless this frame draws with it
+  /// already.
   void DropCoveredBy(Entry& entry, int level);
   void DropUnused();
   /// Holds a texture that this frame has not drawn with yet.
