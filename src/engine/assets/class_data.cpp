@@ -110,8 +110,16 @@ std::vector<FieldPlace> ClassData::FieldsOf(Entity& entity) const {
 void ClassData::AppendFieldsOf(Entity& entity, std::vector<FieldPlace>& places) const {
   if (const ClassData* base = Base()) base->AppendFieldsOf(entity, places);
   if (fields.empty()) return;
-  char* record = static_cast<char*>(cast(&entity));
+  char* record = static_cast<char*>(known(&entity));
   for (const FieldData& field : fields) places.push_back({&field.name, record + field.offset, field.ops});
+}
+
+void ClassData::CopyFields(Entity& from, Entity& to) const {
+  if (const ClassData* base = Base()) base->CopyFields(from, to);
+  if (fields.empty()) return;
+  const char* source = static_cast<const char*>(known(&from));
+  char* copy = static_cast<char*>(known(&to));
+  for (const FieldData& field : fields) field.ops->assign(copy + field.offset, source + field.offset);
 }
 
 std::vector<FieldPlace> ClassData::FieldsOfRecord(void* record) const {

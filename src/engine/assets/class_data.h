@@ -104,8 +104,10 @@ class ClassData {
   /// Null for a base that is not registered, as `Entity`.
   const ClassData* Base() const;
   bool DerivesFrom(const ClassData& other) const;
-  /// The entity's fields, those of its bases first.
+  /// The entity's fields, those of its bases first. It must be of this class.
   std::vector<FieldPlace> FieldsOf(Entity& entity) const;
+  /// Gives `to` the values of `from`'s fields. Both must be of this class.
+  void CopyFields(Entity& from, Entity& to) const;
   /// Those of a plain record of this class.
   std::vector<FieldPlace> FieldsOfRecord(void* record) const;
   /// Its own operations first, then the inherited ones.
@@ -121,6 +123,8 @@ class ClassData {
   std::unique_ptr<Entity> (*create)() = nullptr;
   /// Null when the entity is of another class.
   void* (*cast)(Entity* entity) = nullptr;
+  /// The same, quicker, for an entity known to be of this class.
+  void* (*known)(Entity* entity) = nullptr;
   /// Fills the two lists, when the class is first used.
   void (*describe)(ClassData& data) = nullptr;
   std::vector<FieldData> fields;

@@ -135,10 +135,10 @@ void TreeBuilder::CopyTree(const SceneObject& source, SceneObject& copy, CopyMap
   copy.angles = source.angles;
   copy.scale = source.scale;
   for (const auto& component : source.components) {
-    Component& twin = *copy.Add(NewComponent(ClassData::Of(*component)));
+    const ClassData& data = ClassData::Of(*component);
+    Component& twin = *copy.Add(NewComponent(data));
     copies.Add(*component, twin);
-    const std::vector<FieldPlace> from = FieldsOf(*component), to = FieldsOf(twin);
-    for (size_t i = 0; i < from.size(); ++i) from[i].ops->assign(to[i].address, from[i].address);
+    data.CopyFields(*component, twin);
   }
   for (const auto& child : source.children) CopyTree(*child, copy.AddChild(std::make_unique<SceneObject>()), copies);
 }
