@@ -64,8 +64,9 @@ class Search {
     if (step == steps.size()) return Take(object, depth);
     if (steps[step] == ".") return Follow(object, step + 1, depth);
     if (steps[step] == "..") return object.Parent() ? Follow(*object.Parent(), step + 1, depth) : void();
-    for (const Ref<SceneObject> child : object.Children()) {
-      if (Fits(steps[step], child->name)) Follow(*child, step + 1, depth);
+    for (int i = 0; i < object.ChildCount(); ++i) {
+      SceneObject& child = *object.Child(i);
+      if (Fits(steps[step], child.name)) Follow(child, step + 1, depth);
     }
   }
 
