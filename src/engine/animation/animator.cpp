@@ -51,7 +51,21 @@ void Animator::Bind() {
     }
   }
   machine.CheckNames();
+  boundFrom = Sources();
+  Begin(std::move(machine));
+}
 
+void Animator::ValidateCopy(const Component& original, const CopyMap& copies) {
+  const auto& source = static_cast<const Animator&>(original);
+  // Code may have given it other clips since.
+  if (source.boundFrom != Sources()) return Bind();
+  StateMachine machine = source.player->Machine();
+  machine.Remap(copies);
+  boundFrom = Sources();
+  Begin(std::move(machine));
+}
+
+void Animator::Begin(StateMachine machine) {
   player = std::make_shared<ClipPlayer>(std::move(machine));
   parameters.clear();
   wishes.clear();

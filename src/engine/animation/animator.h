@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/animation/animated.h"
 #include "engine/core/component.h"
@@ -11,6 +12,7 @@
 class ClipPlayer;
 class CopyMap;
 class ReadContext;
+class StateMachine;
 class Value;
 
 /// What is asked of it shows in the step's animation phase. While hidden or disabled it stands still, and keeps
@@ -22,6 +24,8 @@ class Animator : public Component, private Animated {
   ~Animator() override;
 
   void Validate() override;
+  /// Takes the original's bound states, led to the copies, in place of binding its clips again.
+  void ValidateCopy(const Component& original, const CopyMap& copies) override;
   void OnEnable() override;
 
   /// Plays the state of that name, or the one that names it in "when". A trigger that nothing answers is dropped.
@@ -66,6 +70,10 @@ class Animator : public Component, private Animated {
   void Advance(float seconds) override;
   bool IsMoving() const override;
   void Bind();
+  /// Plays the bound states from the start.
+  void Begin(StateMachine machine);
+  /// The clips of both fields, as they were when it was last bound.
+  std::pair<const Value*, const Value*> Sources() const { return {states.source.get(), play.source.get()}; }
   void Ask(size_t state, float fromFraction = 0);
   bool MayEnter(size_t state) const;
   void CheckConditions();
@@ -80,6 +88,7 @@ class Animator : public Component, private Animated {
   float blend = 0;
 
   std::shared_ptr<ClipPlayer> player;
+  std::pair<const Value*, const Value*> boundFrom;
   std::map<std::string, float, std::less<>> parameters;
   std::vector<Wish> wishes;
   /// For each state: its conditions have been answered, and must stop holding before they count again.

@@ -106,6 +106,13 @@ bool Channel::IsSameAs(const Channel& other) const {
 
 void* Channel::Address() const { return reinterpret_cast<char*>(Entity::Find(target)) + offset.value(); }
 
+void Channel::Remap(const CopyMap& copies) {
+  target = copies(target);
+  knowsRest = false;
+  rest = latest = 0;
+  restValue = {};
+}
+
 void Channel::NoteRest() {
   if (!Entity::Find(target) || std::exchange(knowsRest, true)) return;
   if (NumberCount() > 0) {

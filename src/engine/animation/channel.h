@@ -21,6 +21,8 @@ class Channel {
   Channel Number(int index) const;
   bool IsSameAs(const Channel& other) const;
 
+  /// The same channel of the target's copy, which has yet to take its authored value.
+  void Remap(const CopyMap& copies);
   /// Takes the present value as the authored one, the first time only.
   void NoteRest();
   void ReturnToRest();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/assets/actions.h"
 #include "engine/assets/codec.h"
 
 namespace {
@@ -123,5 +124,16 @@ void StateMachine::CheckNames() const {
       if (!state.then.empty()) IndexOf(state.then);
       for (const std::string& name : state.from) IndexOf(name);
     });
+  }
+}
+
+void StateMachine::Remap(const CopyMap& copies) {
+  for (Channel& channel : channels) channel.Remap(copies);
+  for (AnimatorState& state : states) {
+    // Values with no references are shared by the copies, as nothing changes them.
+    for (AnimatorState::Switch& change : state.switches) {
+      if (!change.value.ops->isPlainData) change.value = Remapped(change.value, copies);
+    }
+    for (AnimatorState::Call& call : state.calls) call.actions.Remap(copies);
   }
 }

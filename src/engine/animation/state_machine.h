@@ -65,6 +65,8 @@ class StateMachine {
   std::optional<size_t> Find(std::string_view name) const;
   /// Throws for a rule that names no state.
   void CheckNames() const;
+  /// Leads what it drives and calls to their copies; what lies outside the copied tree stays.
+  void Remap(const CopyMap& copies);
 
   std::vector<AnimatorState> states;
   /// Shared by the states.

@@ -117,15 +117,15 @@ SceneObject& TreeBuilder::Copy(const SceneObject& source, Ref<SceneObject> paren
   // Made apart first, as the new parent may lie inside the source.
   SceneObject& top = NewTop({});
   CopyMap copies;
-  CopyTree(source, top, copies);
-  const std::vector<Ref<Component>> components = top.GetAllBelow<Component>(Hidden::Include);
-  for (const Ref<Component> component : components) RemapFields(FieldsOf(*component), copies);
-  for (const Ref<Component> component : components) component->Validate();
+  std::vector<Twins> twins;
+  CopyTree(source, top, copies, twins);
+  for (const auto [original, copy] : twins) RemapFields(FieldsOf(*copy), copies);
+  for (const auto [original, copy] : twins) copy->ValidateCopy(*original, copies);
   top.SetParent(parent, Keep::Local);
   return top;
 }
 
-void TreeBuilder::CopyTree(const SceneObject& source, SceneObject& copy, CopyMap& copies) {
+void TreeBuilder::CopyTree(const SceneObject& source, SceneObject& copy, CopyMap& copies, std::vector<Twins>& twins) {
   copies.Add(source, copy);
   copy.name = source.name;
   copy.tag = source.tag;
@@ -139,8 +139,11 @@ void TreeBuilder::CopyTree(const SceneObject& source, SceneObject& copy, CopyMap
     Component& twin = *copy.Add(NewComponent(data));
     copies.Add(*component, twin);
     data.CopyFields(*component, twin);
+    twins.push_back({component.get(), &twin});
   }
-  for (const auto& child : source.children) CopyTree(*child, copy.AddChild(std::make_unique<SceneObject>()), copies);
+  for (const auto& child : source.children) {
+    CopyTree(*child, copy.AddChild(std::make_unique<SceneObject>()), copies, twins);
+  }
 }
 
 Ref<SceneObject> TreeBuilder::Wake(SceneObject& top) {

@@ -17,6 +17,11 @@ class TreeBuilder {
   static void LoadScene(const std::string& name);
 
  private:
+  /// A component of the source and its copy.
+  struct Twins {
+    const Component* original;
+    Component* copy;
+  };
   struct Unread {
     Component* component;
     const Value* fields;
@@ -26,7 +31,7 @@ class TreeBuilder {
   void Fill(SceneObject& object, const Value& source);
   void FillProperty(SceneObject& object, const std::string& key, const Value& value);
   void ReadComponents(SceneObject& top);
-  static void CopyTree(const SceneObject& source, SceneObject& copy, CopyMap& copies);
+  static void CopyTree(const SceneObject& source, SceneObject& copy, CopyMap& copies, std::vector<Twins>& twins);
 
   std::vector<Unread> unread;
   /// The object at work, for the error's place.

@@ -19,6 +19,7 @@
 template <class T>
 class ClassInfo;
 class Collider;
+class CopyMap;
 
 class Component : public Entity {
  public:
@@ -26,6 +27,8 @@ class Component : public Entity {
 
   /// Once content has filled the fields of the whole template. Throw a `ContentError` to refuse them.
   virtual void Validate() {}
+  /// In place of `Validate` for a copy of a component, once the references in the copied tree lead to the copies.
+  virtual void ValidateCopy(const Component& /*original*/, const CopyMap& /*copies*/) { Validate(); }
   /// At the object's first activation, even while this component is disabled.
   virtual void OnCreate() {}
   virtual void OnEnable() {}

@@ -199,12 +199,25 @@ TEST_F(AnimatorTest, HiddenItStandsStillAndShownItPlaysAgain) {
 }
 
 TEST_F(AnimatorTest, CopiesAndRebindingFindTheirOwnTargetsAndLostOnesAreHarmless) {
-  Build(R"("states": {"Rise": {"Star0.y": [[0.1, 1]], "Lid.alpha": [[0.1, 0]], "Lid.active": [[0.1, false]]}})");
+  Build(R"j("states": {"Rise": {"Star0.y": [[0.1, 1]], "Lid.alpha": [[0.1, 0]], "Lid.active": [[0.1, false]],
+                                "events": [[0.1, "Key.SetActive(true)"]]},
+                       "Sink": {"Star0.y": [[0.1, -1]]}})j");
   const Ref<SceneObject> copy = chest->Copy(), second = chest->Find("Star1");
   copy->Get<Animator>()->SetTrigger("Rise");
   Pass(1);
   EXPECT_EQ(copy->Find("Star0")->LocalPosition().y, 1);
+  EXPECT_FALSE(copy->Find("Lid")->IsActiveSelf());
+  EXPECT_TRUE(copy->Find("Key")->IsActiveSelf());
   EXPECT_EQ(chest->Find("Star0")->LocalPosition().y, 0);
+  EXPECT_TRUE(lid->IsActiveSelf());
+  EXPECT_FALSE(key->IsActiveSelf());
+
+  // A copy of a copy that has played takes its present place as the one its clips move from.
+  const Ref<SceneObject> third = copy->Copy();
+  third->Get<Animator>()->SetTrigger("Sink");
+  Pass(1);
+  EXPECT_EQ(third->Find("Star0")->LocalPosition().y, 0);
+  EXPECT_EQ(copy->Find("Star0")->LocalPosition().y, 1);
 
   std::swap(chest->Find("Star0")->name, second->name);
   animator->Rebind();
