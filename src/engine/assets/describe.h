@@ -67,7 +67,7 @@ bool RegisterClass(const char* name) {
   data.name = name;
   data.type = &typeid(T);
   data.base = &typeid(Base);
-  data.cast = [](Entity* entity) -> void* { return dynamic_cast<T*>(entity); };
+  data.cast = [](Entity* entity) -> void* { return Cast<T>(entity); };
   data.known = [](Entity* entity) -> void* { return static_cast<T*>(entity); };
   if constexpr (std::is_default_constructible_v<T> && std::is_base_of_v<Component, T>) {
     data.create = []() -> std::unique_ptr<Entity> { return MakeComponent<T>(); };

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/cast.h"
+
 class Entity;
 
 /// A place in the table of living entities. The generation moves on when its entity ends.
@@ -78,7 +80,7 @@ class Ref {
   /// The same target as a `U`; empty when it is none.
   template <class U>
   Ref<U> As() const {
-    return dynamic_cast<U*>(Entity::Find(id));
+    return Cast<U>(Entity::Find(id));
   }
   EntityId Identity() const { return id; }
   /// For the engine: the caller vouches that the entity is a `T`.

@@ -79,7 +79,7 @@ class SceneObject final : public Entity {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = Cast<T>(component.get())) return found;
     }
     return {};
   }
@@ -94,7 +94,7 @@ class SceneObject final : public Entity {
   std::vector<Ref<T>> GetAll() const {
     std::vector<Ref<T>> all;
     for (const auto& component : components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
+      if (auto* found = Cast<T>(component.get())) all.emplace_back(found);
     }
     return all;
   }

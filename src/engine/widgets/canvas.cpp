@@ -13,7 +13,7 @@ namespace {
 
 template <class T>
 T* LiveAs(const std::unique_ptr<Component>& component) {
-  return component->IsLive() ? dynamic_cast<T*>(component.get()) : nullptr;
+  return component->IsLive() ? Cast<T>(component.get()) : nullptr;
 }
 
 template <class T>

@@ -8,7 +8,7 @@ std::vector<Ref<Component>> ListenersOn(Ref<SceneObject> object) {
   std::vector<Ref<Component>> found;
   if (!object) return found;
   for (const auto& component : object->Components()) {
-    if (component->IsLive() && dynamic_cast<Listener*>(component.get())) found.emplace_back(component.get());
+    if (component->IsLive() && Cast<Listener>(component.get())) found.emplace_back(component.get());
   }
   return found;
 }

@@ -1,0 +1,76 @@
+// Cast: a `dynamic_cast` that remembers its answer for each class it has been asked of.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace cast_detail {
+
+/// Where one class lies within the whole objects of others, found out once for each of them.
+class Offsets {
+ public:
+  static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+
+  /// The offset for objects of that class; `find` tells it, or `kNone`, the first time.
+  template <class Find>
+  std::ptrdiff_t Of(const std::type_info* type, Find find) {
+    if (!slots.empty()) {
+      for (size_t slot = Start(type);; slot = (slot + 1) & (slots.size() - 1)) {
+        if (slots[slot].first == type) return slots[slot].second;
+        if (!slots[slot].first) break;
+      }
+    }
+    const std::ptrdiff_t offset = find();
+    Insert(type, offset);
+    return offset;
+  }
+
+ private:
+  size_t Start(const std::type_info* type) const {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull) & (slots.size() - 1);
+  }
+  void Insert(const std::type_info* type, std::ptrdiff_t offset) {
+    if (2 * (used + 1) > slots.size()) {
+      std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> old(slots.empty() ? 32 : 2 * slots.size());
+      std::swap(old, slots);
+      used = 0;
+      for (const auto& [known, at] : old) {
+        if (known) Insert(known, at);
+      }
+    }
+    size_t slot = Start(type);
+    while (slots[slot].first) slot = (slot + 1) & (slots.size() - 1);
+    slots[slot] = {type, offset};
+    ++used;
+  }
+
+  std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> slots;
+  size_t used = 0;
+};
+
+}  // namespace cast_detail
+
+/// The same as `dynamic_cast<T*>(from)`, for classes that hold `From` once. Comparing classes by name makes a cast
+/// that fails slow, and the engine casts every component of an object to find the one it wants.
+template <class T, class From>
+T* Cast(From* from) {
+  static_assert(std::is_polymorphic_v<From>);
+  if constexpr (std::is_base_of_v<std::remove_const_t<T>, std::remove_const_t<From>>) {
+    return from;
+  } else {
+    using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
+    using Whole = std::conditional_t<std::is_const_v<From>, const void, void>;
+    if (!from) return nullptr;
+    thread_local cast_detail::Offsets offsets;
+    Byte* whole = static_cast<Byte*>(dynamic_cast<Whole*>(from));
+    const std::ptrdiff_t offset = offsets.Of(&typeid(*from), [&] {
+      T* cast = dynamic_cast<T*>(from);
+      return cast ? reinterpret_cast<const char*>(cast) - whole : cast_detail::Offsets::kNone;
+    });
+    return offset == cast_detail::Offsets::kNone ? nullptr : reinterpret_cast<T*>(whole + offset);
+  }
+}
