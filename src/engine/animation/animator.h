@@ -72,8 +72,10 @@ class Animator : public Component, private Animated {
   void Bind();
   /// Plays the bound states from the start.
   void Begin(StateMachine machine);
-  /// The clips of both fields, as they were when it was last bound.
-  std::pair<const Value*, const Value*> Sources() const { return {states.source.get(), play.source.get()}; }
+  /// The clips of both fields.
+  std::pair<std::shared_ptr<const Value>, std::shared_ptr<const Value>> Sources() const {
+    return {states.source, play.source};
+  }
   void Ask(size_t state, float fromFraction = 0);
   bool MayEnter(size_t state) const;
   void CheckConditions();
@@ -88,7 +90,8 @@ class Animator : public Component, private Animated {
   float blend = 0;
 
   std::shared_ptr<ClipPlayer> player;
-  std::pair<const Value*, const Value*> boundFrom;
+  /// Those it was last bound from.
+  std::pair<std::shared_ptr<const Value>, std::shared_ptr<const Value>> boundFrom;
   std::map<std::string, float, std::less<>> parameters;
   std::vector<Wish> wishes;
   /// For each state: its conditions have been answered, and must stop holding before they count again.

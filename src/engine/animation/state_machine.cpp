@@ -130,10 +130,7 @@ void StateMachine::CheckNames() const {
 void StateMachine::Remap(const CopyMap& copies) {
   for (Channel& channel : channels) channel.Remap(copies);
   for (AnimatorState& state : states) {
-    // Values with no references are shared by the copies, as nothing changes them.
-    for (AnimatorState::Switch& change : state.switches) {
-      if (!change.value.ops->isPlainData) change.value = Remapped(change.value, copies);
-    }
+    for (AnimatorState::Switch& change : state.switches) change.value = Remapped(change.value, copies);
     for (AnimatorState::Call& call : state.calls) call.actions.Remap(copies);
   }
 }

@@ -1,6 +1,7 @@
 // Cast: a `dynamic_cast` that remembers its answer for each class it has been asked of.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -31,12 +32,13 @@ class Offsets {
 
  private:
   size_t Start(const std::type_info* type) const {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull) & (slots.size() - 1);
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> shift);
   }
   void Insert(const std::type_info* type, std::ptrdiff_t offset) {
     if (2 * (used + 1) > slots.size()) {
       std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> old(slots.empty() ? 32 : 2 * slots.size());
       std::swap(old, slots);
+      shift = 64 - std::countr_zero(slots.size());
       used = 0;
       for (const auto& [known, at] : old) {
         if (known) Insert(known, at);
@@ -50,12 +52,14 @@ class Offsets {
 
   std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> slots;
   size_t used = 0;
+  /// Keeps the top bits of the mixed address, as many as the table's size needs.
+  int shift = 64;
 };
 
 }  // namespace cast_detail
 
-/// The same as `dynamic_cast<T*>(from)`, for classes that hold `From` once. Comparing classes by name makes a cast
-/// that fails slow, and the engine casts every component of an object to find the one it wants.
+/// The same as `dynamic_cast<T*>(from)`, for classes that hold `From` once and have no virtual bases. Comparing classes
+/// by name makes a cast that fails slow, and the engine casts every component of an object to find the one it wants.
 template <class T, class From>
 T* Cast(From* from) {
   static_assert(std::is_polymorphic_v<From>);
