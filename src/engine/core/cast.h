@@ -1,7 +1,6 @@
 // Cast: a `dynamic_cast` that remembers its answer for each class it has been asked of.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -16,38 +15,22 @@ class Offsets {
  public:
   static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
 
-  /// The offset for objects of that class; `find` tells it, or `kNone`, the first time.
-  template <class Find>
-  std::ptrdiff_t Of(const std::type_info* type, Find find) {
-    if (!slots.empty()) {
-      for (size_t slot = Start(type);; slot = (slot + 1) & (slots.size() - 1)) {
-        if (slots[slot].first == type) return slots[slot].second;
-        if (!slots[slot].first) break;
+  /// False for a class that it has not been told of yet.
+  bool Find(const std::type_info* type, std::ptrdiff_t& offset) const {
+    if (slots.empty()) return false;
+    for (size_t slot = Start(type);; slot = (slot + 1) & (slots.size() - 1)) {
+      if (slots[slot].first == type) {
+        offset = slots[slot].second;
+        return true;
       }
+      if (!slots[slot].first) return false;
     }
-    const std::ptrdiff_t offset = find();
-    Insert(type, offset);
-    return offset;
   }
+  void Insert(const std::type_info* type, std::ptrdiff_t offset);
 
  private:
   size_t Start(const std::type_info* type) const {
     return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> shift);
-  }
-  void Insert(const std::type_info* type, std::ptrdiff_t offset) {
-    if (2 * (used + 1) > slots.size()) {
-      std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> old(slots.empty() ? 32 : 2 * slots.size());
-      std::swap(old, slots);
-      shift = 64 - std::countr_zero(slots.size());
-      used = 0;
-      for (const auto& [known, at] : old) {
-        if (known) Insert(known, at);
-      }
-    }
-    size_t slot = Start(type);
-    while (slots[slot].first) slot = (slot + 1) & (slots.size() - 1);
-    slots[slot] = {type, offset};
-    ++used;
   }
 
   std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> slots;
@@ -71,10 +54,13 @@ T* Cast(From* from) {
     if (!from) return nullptr;
     thread_local cast_detail::Offsets offsets;
     Byte* whole = static_cast<Byte*>(dynamic_cast<Whole*>(from));
-    const std::ptrdiff_t offset = offsets.Of(&typeid(*from), [&] {
+    const std::type_info* type = &typeid(*from);
+    std::ptrdiff_t offset = 0;
+    if (!offsets.Find(type, offset)) {
       T* cast = dynamic_cast<T*>(from);
-      return cast ? reinterpret_cast<const char*>(cast) - whole : cast_detail::Offsets::kNone;
-    });
+      offset = cast ? reinterpret_cast<const char*>(cast) - whole : cast_detail::Offsets::kNone;
+      offsets.Insert(type, offset);
+    }
     return offset == cast_detail::Offsets::kNone ? nullptr : reinterpret_cast<T*>(whole + offset);
   }
 }
