@@ -10,34 +10,45 @@
 
 namespace cast_detail {
 
-/// Where one class lies within the whole objects of others, found out once for each of them.
+/// Where each wanted class lies within the whole objects of others, found out once for each pair.
 class Offsets {
  public:
   static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
 
-  /// False for a class that it has not been told of yet.
-  bool Find(const std::type_info* type, std::ptrdiff_t& offset) const {
+  /// False for a pair that it has not been told of yet.
+  bool Find(const std::type_info* type, const std::type_info* wanted, std::ptrdiff_t& offset) const {
     if (slots.empty()) return false;
-    for (size_t slot = Start(type);; slot = (slot + 1) & (slots.size() - 1)) {
-      if (slots[slot].first == type) {
-        offset = slots[slot].second;
+    for (size_t slot = Start(type, wanted);; slot = (slot + 1) & (slots.size() - 1)) {
+      if (slots[slot].type == type && slots[slot].wanted == wanted) {
+        offset = slots[slot].offset;
         return true;
       }
-      if (!slots[slot].first) return false;
+      if (!slots[slot].type) return false;
     }
   }
-  void Insert(const std::type_info* type, std::ptrdiff_t offset);
+  void Insert(const std::type_info* type, const std::type_info* wanted, std::ptrdiff_t offset);
 
  private:
-  size_t Start(const std::type_info* type) const {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> shift);
+  struct Slot {
+    const std::type_info* type = nullptr;
+    const std::type_info* wanted = nullptr;
+    std::ptrdiff_t offset = 0;
+  };
+
+  size_t Start(const std::type_info* type, const std::type_info* wanted) const {
+    const uintptr_t mixed =
+        reinterpret_cast<uintptr_t>(type) + reinterpret_cast<uintptr_t>(wanted) * 0xBF58476D1CE4E5B9ull;
+    return static_cast<size_t>((mixed * 0x9E3779B97F4A7C15ull) >> shift);
   }
 
-  std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> slots;
+  std::vector<Slot> slots;
   size_t used = 0;
-  /// Keeps the top bits of the mixed address, as many as the table's size needs.
+  /// Keeps the top bits of the mixed addresses, as many as the table's size needs.
   int shift = 64;
 };
+
+/// Each thread has its own.
+extern thread_local Offsets offsets;
 
 }  // namespace cast_detail
 
@@ -52,14 +63,13 @@ T* Cast(From* from) {
     using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
     using Whole = std::conditional_t<std::is_const_v<From>, const void, void>;
     if (!from) return nullptr;
-    thread_local cast_detail::Offsets offsets;
     Byte* whole = static_cast<Byte*>(dynamic_cast<Whole*>(from));
     const std::type_info* type = &typeid(*from);
     std::ptrdiff_t offset = 0;
-    if (!offsets.Find(type, offset)) {
+    if (!cast_detail::offsets.Find(type, &typeid(T), offset)) {
       T* cast = dynamic_cast<T*>(from);
       offset = cast ? reinterpret_cast<const char*>(cast) - whole : cast_detail::Offsets::kNone;
-      offsets.Insert(type, offset);
+      cast_detail::offsets.Insert(type, &typeid(T), offset);
     }
     return offset == cast_detail::Offsets::kNone ? nullptr : reinterpret_cast<T*>(whole + offset);
   }

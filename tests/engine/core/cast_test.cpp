@@ -55,7 +55,7 @@ std::vector<std::unique_ptr<Thing>> OneOfEachKind(std::integer_sequence<int, kIn
 }
 
 TEST(CastTest, KeepsItsAnswersApartAsItMeetsManyClasses) {
-  // More classes than its first table holds, so that the table grows with answers in it.
+  // More pairs of classes than its first table holds, so that the table grows with answers in it.
   const std::vector<std::unique_ptr<Thing>> all = OneOfEachKind(std::make_integer_sequence<int, 100>{});
   for (int round = 0; round < 2; ++round) {
     for (const auto& thing : all) {
