@@ -51,7 +51,6 @@ void Animator::Bind() {
     }
   }
   machine.CheckNames();
-  boundFrom = Sources();
   Begin(std::move(machine));
 }
 
@@ -61,11 +60,11 @@ void Animator::ValidateCopy(const Component& original, const CopyMap& copies) {
   if (source.boundFrom != Sources()) return Bind();
   StateMachine machine = source.player->Machine();
   machine.Remap(copies);
-  boundFrom = Sources();
   Begin(std::move(machine));
 }
 
 void Animator::Begin(StateMachine machine) {
+  boundFrom = Sources();
   player = std::make_shared<ClipPlayer>(std::move(machine));
   parameters.clear();
   wishes.clear();

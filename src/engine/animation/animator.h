@@ -70,7 +70,7 @@ class Animator : public Component, private Animated {
   void Advance(float seconds) override;
   bool IsMoving() const override;
   void Bind();
-  /// Plays the bound states from the start.
+  /// Plays the states bound from its present clips, from the start.
   void Begin(StateMachine machine);
   /// The clips of both fields.
   std::pair<std::shared_ptr<const Value>, std::shared_ptr<const Value>> Sources() const {
