@@ -56,11 +56,16 @@ TEST_F(CelestialTempleTest, AButtonHeldAndDraggedLightsButEntersNothing) {
   EXPECT_TRUE(Holds("shown PlateLeftGame"));
 }
 
-TEST_F(CelestialTempleTest, AGoldPlateAtTheEndOfItsLineFadesAndTakesNoMoreInput) {
+TEST_F(CelestialTempleTest, AGoldPlateCountsOnlyAtTheEndOfItsTrackAndThenFades) {
   game.Quit();
-  Play("level 18.1 \n tap GoldLeft \n wait 0.4");
-  EXPECT_TRUE(Holds("shown GoldLeft"));
-  EXPECT_FALSE(Driver::Object("GoldLeft")->Get<Collider>()->IsEnabled());
+  // Let go half way, it stays there, and a tap moves nothing.
+  Play("level 18.1 \n press GoldLeft \n move -5.2,1.35 0.3 \n release \n wait 0.4 \n tap GoldLeft \n wait 0.4");
+  EXPECT_FALSE(Holds(R"(reaction "GoldLeft slid")"));
+  EXPECT_THAT(Driver::Object("GoldLeft")->Position().y, testing::FloatNear(1.35f, 0.05f));
+  // Flung to the end in one frame, where it goes quiet at once, it still counts.
+  Play("press GoldLeft \n move GoldLeftEnd+-1.75,0.5 0 \n release \n wait 0.1");
+  EXPECT_TRUE(Holds(R"(reaction "GoldLeft slid")"));
+  EXPECT_FALSE(Driver::Object("GoldLeft")->Get<BoxCollider>()->IsEnabled());
   Play("until not shown GoldLeft");
 }
 
