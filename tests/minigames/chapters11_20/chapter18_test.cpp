@@ -134,10 +134,12 @@ TEST_F(CelestialTempleTest, ASkipBuildsBothGemsAndAGemPutAwayInMidSlideLandsLeve
 TEST_F(CelestialTempleTest, WhicheverCrystalHandleArrivesFirstLightsALampAndTheSecondOpensTheGate) {
   game.Quit();
   // The lamps light from the left, one for each handle that is down.
-  Play("level 18.4 \n tap HandleRight \n until reaction kristalJedan \n until shown LampLeft");
+  Play("level 18.4 \n drag HandleRight HandleRightEnd+-0.85,0 \n until reaction kristalJedan \n until shown LampLeft");
   EXPECT_FALSE(Holds("shown LampRight"));
   EXPECT_FALSE(Holds("shown Tube"));
-  Play("until not shown HandleRight \n tap HandleLeft \n until reaction kristalDva \n until shown Tube");
+  Play(
+      "until not shown HandleRight \n drag HandleLeft HandleLeftEnd+0.85,0 \n until reaction kristalDva \n until shown "
+      "Tube");
   EXPECT_FALSE(Holds("reaction kristalJedan"));
 }
 
