@@ -23,7 +23,9 @@ void ScrollControllLevels::Describe(ClassInfo<ScrollControllLevels>& info) {
       .Operation("RightArrow", &ScrollControllLevels::RightArrow);
 }
 
-float ScrollControllLevels::Landing(float value) const { return Clamp01(std::round(value / step) * step); }
+float ScrollControllLevels::Landing(float value) const {
+  return stepMeasured ? Clamp01(std::round(value / step) * step) : value;
+}
 
 // A drag, a fling, the wheel or the bar's handle may leave the list between columns, cut at both edges and with one on
 // the spine. Once the player has let go and it has stopped, it settles on the nearer whole column.
@@ -35,6 +37,6 @@ void ScrollControllLevels::OnLateFrame() {
     return;
   }
   stillFor += Clock::RealDelta();
-  if (!stepMeasured || stillFor < kQuietSeconds) return;
+  if (stillFor < kQuietSeconds) return;
   if (const float rest = Landing(value); std::abs(rest - value) > kOnColumn * step) GlideTo(rest, kSettleSeconds);
 }
