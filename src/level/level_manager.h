@@ -11,7 +11,7 @@ class Text;
 class LevelManager : public Component {
  public:
   enum class TypeOfLoading {
-    Entry,          ///< The active level, behind the menu, after a replay was left.
+    Entry,          ///< The active level, behind the menu: after a replay, and after the last level.
     FromScene,      ///< The active level at start, after a reset or a loaded save, or by Play.
     LevelFinished,  ///< The next level after the level-done dialog.
     ChooseLevel,    ///< From level selection, or a restart.
