@@ -10,6 +10,8 @@ namespace Http {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+// An https address is not led on to plain http, where the answer could be changed on the way.
+constexpr const char* kSecureProtocols = "https";
 constexpr long kMostRedirects = 5;
 constexpr long kConnectSeconds = 10;
 constexpr long kFirstUnsuccessfulStatus = 300;
@@ -43,7 +45,7 @@ std::string Get(const std::string& address, Limits limits, const std::atomic<boo
   CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, address.starts_with("https://") ? kSecureProtocols : kProtocols);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1");
