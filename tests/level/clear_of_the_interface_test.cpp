@@ -1,5 +1,6 @@
 // What a level still asks the player to touch lies clear of the bar, the buttons and the coin counter: in the view
-// that the level opens with, and in the view that each close-up leaves when it closes. Levels are found by their
+// that the level opens with, in the view that each close-up leaves when it closes, and in a view that the level glides
+// to by itself. Levels are found by their
 // folders and played both by their walkthroughs and by their hints alone, so a new level needs no entry.
 #include <functional>
 #include <set>
@@ -8,9 +9,11 @@
 #include "engine/physics/collider.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/canvas.h"
+#include "level/hints/hint_hand_controller.h"
 #include "level/single_level.h"
 #include "level/zones/zoom_zone_controller.h"
 #include "playtest/level_play.h"
+#include "scene/camera/camera_move_controller.h"
 #include "scene/interactables/interactable_object.h"
 #include "scene/interactables/zoom_zone_click_object.h"
 #include "scene/tasks/single_level_controller.h"
@@ -25,6 +28,10 @@ namespace {
 constexpr std::array<std::string_view, 5> kInterface{"Inventory/Strap", "GamePlayMenu/SettingsButton",
                                                      "GamePlayMenu/HelpButton", "GamePlayMenu/DisableTutorialButton",
                                                      "GamePlayMenu/CoinsButton"};
+/// The aquarium, which every level ends at.
+constexpr std::string_view kAquarium = "AquariumDropSpotScene";
+/// How far aside, in units, a glide of the level's own takes the view.
+constexpr float kGlideAside = 0.5f;
 /// The share of a thing's tap area on screen that the interface may hide: an outline's worth.
 constexpr float kMostHidden = 0.1f;
 
@@ -81,9 +88,11 @@ bool LiesInTheRoom(const InteractableObject& thing) {
   return !above || !above->GetAbove<ZoomZoneClickObject>();
 }
 
-/// Each thing that the level still needs, partly on screen and hidden by the interface beyond an outline.
-std::vector<std::string> CoveredThings(bool ending) {
-  const std::set<std::string> needed = StillNeeded(ending);
+/// Each thing that the level still needs, partly on screen and hidden by the interface beyond an outline. A view that
+/// the level itself chose frames the room for the player, so there the aquarium that it ends at counts as well.
+std::vector<std::string> CoveredThings(bool ending, bool chosenView) {
+  std::set<std::string> needed = StillNeeded(ending);
+  if (chosenView) needed.emplace(kAquarium);
   const auto interface = InterfaceOnScreen();
   const Camera& camera = *Camera::Main();
   const Rect screen = camera.PixelRect();
@@ -108,24 +117,51 @@ std::vector<std::string> CoveredThings(bool ending) {
   return covered;
 }
 
-/// Plays a level on both screens, and checks every view that the level opens with or that a close-up leaves.
+/// Plays a level on both screens, and checks every view that the level opens with or that a close-up leaves. Led by
+/// its walkthrough, it also checks each view that a glide of the level's own leaves, with no close-up open: one
+/// that a reaction moves the view to, and the middle that a solved room returns to.
 void CheckViews(const std::string& level, const std::function<void(Driver&)>& play, std::string_view led, bool ending) {
   for (const ScreenShape& size : kScreens) {
     Driver game({.width = size.width, .height = size.height, .touch = size.touch});
     int views = 0;
     // The close-up that was open last, empty before the level's first look, and none once the view has been looked at.
     std::optional<std::string> lastZone = "";
+    // A glide that only zooms out, as a step in the room or a closing close-up ends, keeps the view where it was.
+    std::optional<float> glideFrom;
+    bool glided = false;
+    if (ending) {
+      game.afterStep = [&] {
+        if (!SingleLevelController::instance || !SingleLevelController::instance->level) return;
+        const CameraMoveController& camera = *CameraMoveController::instance;
+        const float x = camera.GetCameraPosition().x;
+        if (camera.isCameraMoving()) {
+          if (!glideFrom) glideFrom = x;
+          return;
+        }
+        if (glideFrom && std::abs(x - *glideFrom) > kGlideAside && !ZoomZoneController::instance->isSomethingOpened()) {
+          glided = true;
+        }
+        glideFrom.reset();
+      };
+    }
     game.beforePress = [&] {
       if (!UIManager::instance->IsGameplayOnlyActive() || !SingleLevelController::instance->level) return;
       if (ZoomZoneController::instance->isSomethingOpened()) {
         lastZone = ZoomZoneController::instance->GetOpenedZoomZoneId();
+        glided = false;
         return;
       }
-      if (!lastZone) return;
-      const std::string view = lastZone->empty() ? "as the level opens" : "after " + *lastZone + " closes";
+      // In the tutorial the hint hand glides the view to what it shows next, and is still up as that is pressed.
+      if (HintHandController::instance->isHintActive()) glided = false;
+      if (!lastZone && !glided) return;
+      const std::string view = glided              ? "after the level glides the view"
+                               : lastZone->empty() ? "as the level opens"
+                                                   : "after " + *lastZone + " closes";
+      const bool chosen = glided;
       lastZone.reset();
+      glided = false;
       ++views;
-      for (const std::string& fault : CoveredThings(ending)) {
+      for (const std::string& fault : CoveredThings(ending, chosen)) {
         ADD_FAILURE() << level << " " << led << " at " << size.width << "x" << size.height << ", " << view << ": "
                       << fault;
       }
