@@ -80,6 +80,12 @@ void WriteOrThrow(const fs::path& file, std::string_view bytes) {
 }
 
 bool SetAside(const fs::path& file, std::string_view cause) {
+  const SetAsideResult result = MoveAside(file, cause);
+  Log::Tell(result.message);
+  return result.moved;
+}
+
+SetAsideResult MoveAside(const fs::path& file, std::string_view cause) {
   fs::path aside;
   for (int number = 1; aside.empty() || Exists(aside); ++number) {
     aside = file.string() + std::string(kSetAsideMark) + std::to_string(number);
@@ -87,12 +93,11 @@ bool SetAside(const fs::path& file, std::string_view cause) {
   std::error_code error;
   fs::rename(file, aside, error);
   if (error) {
-    Log::Tell(
-        fmt::format("{} cannot be read ({}) and could not be set aside: {}", file.string(), cause, error.message()));
-    return false;
+    return {false, fmt::format("{} cannot be read ({}) and could not be set aside: {}", file.string(), cause,
+                               error.message())};
   }
-  Log::Tell(fmt::format("{} cannot be read ({}); it is kept as {}", file.string(), cause, aside.filename().string()));
-  return true;
+  return {true,
+          fmt::format("{} cannot be read ({}); it is kept as {}", file.string(), cause, aside.filename().string())};
 }
 
 bool IsSetAside(const fs::path& file) {
