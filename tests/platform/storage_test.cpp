@@ -5,6 +5,7 @@
 #include "platform/storage/binary_date_string.h"
 #include "platform/storage/files.h"
 #include "support/platform_test.h"
+#include "support/read_only.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -35,6 +36,15 @@ class FullDisk {
   rlimit before{};
   void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+/// Every file's name and a hash of its bytes.
+std::map<std::string, size_t> Contents(const std::filesystem::path& folder) {
+  std::map<std::string, size_t> contents;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    contents[file.path().filename()] = std::hash<std::string>()(Files::Read(file.path()).value_or("?"));
+  }
+  return contents;
+}
 
 TEST(PreferenceFile, KeepsValuesAndTheirTypesAcrossRuns) {
   const TempFolder folder;
@@ -73,6 +83,30 @@ TEST(PreferenceFile, ADamagedOneIsSetAside) {
   PreferenceStore(folder.Path()).Set("coins", 1);
   EXPECT_THAT(Files::Read(folder.Path() / "preferences.db.damaged-1"), Optional(rubbish));
   EXPECT_THAT(PreferenceStore(folder.Path()).Find("coins"), Pointee(Entry(1)));
+}
+
+TEST(PreferenceFile, InAReadOnlyFolderIsReadAndLeftAlone) {
+  for (const bool killed : {false, true}) {
+    for (const bool filesToo : {false, true}) {
+      const TempFolder folder, afterKill;
+      std::optional<PreferenceStore> last(folder.Path());
+      last->Set("coins", 5);
+      last->Commit();
+      if (killed) std::filesystem::copy(folder.Path(), afterKill.Path());
+      last.reset();
+      const std::filesystem::path& played = killed ? afterKill.Path() : folder.Path();
+      const auto before = Contents(played);
+      {
+        const ReadOnly readOnly(played, filesToo);
+        PreferenceStore store(played);
+        EXPECT_THAT(store.Find("coins"), Pointee(Entry(5))) << killed << filesToo;
+        EXPECT_FALSE(store.CanStore()) << killed << filesToo;
+        store.Set("coins", 6);
+        store.Commit();
+      }
+      EXPECT_EQ(Contents(played), before) << killed << filesToo;
+    }
+  }
 }
 
 TEST(FullDisks, LoseNothing) {
