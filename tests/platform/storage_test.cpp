@@ -136,6 +136,21 @@ TEST(DataFolders, AreHeldByOneGameAtATime) {
   EXPECT_NO_THROW(DataFolder{folder.Path()});
 }
 
+TEST(DataFolders, LoseTheDraftsOfWritesThatWereCutShort) {
+  const TempFolder folder;
+  const char* drafts[] = {"playerInfo0.dat.a1B2c3", "catalogue.json.ZZ9zz9", "saved_games/save1.dat.QwErTy"};
+  const char* kept[] = {"playerInfo0.dat", "notes.backup", "preferences.db-wal", "log.1.txt",
+                        "a.dat.abc12",     "a.dat.ab-d12", "a.dat.abcdefg",      "saved_games/save1.json"};
+  for (const char* file : drafts) folder.Write(file, "draft");
+  for (const char* file : kept) folder.Write(file, "kept");
+  {
+    const DataFolder opened(folder.Path());
+    const SavedGames games(Settings(), folder.Path());
+  }
+  for (const char* file : drafts) EXPECT_FALSE(Files::Exists(folder.Path() / file)) << file;
+  for (const char* file : kept) EXPECT_TRUE(Files::Exists(folder.Path() / file)) << file;
+}
+
 TEST(FileNames, FromOutsideStayInTheirFolder) {
   for (const char* path : {"", "..", "/etc/passwd", "a/../b", "a//b", "a/", "a\\b", "a\nb"}) {
     EXPECT_FALSE(Files::IsPlainPath(path)) << path;

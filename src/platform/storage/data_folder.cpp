@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "platform/storage/files.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,8 @@ DataFolder::DataFolder(const fs::path& path) : path(fs::absolute(path)) {
   }
   // Before anything in the folder is read, so that the log tells what could not be.
   Log::OpenFile(this->path / "log.txt");
+  // Held, the folder is written by nobody else, so a draft in it was left by a run that ended while writing.
+  Files::RemoveDrafts(this->path);
 }
 
 DataFolder::~DataFolder() {

@@ -35,6 +35,9 @@ SetAsideResult MoveAside(const std::filesystem::path& file, std::string_view cau
 
 bool Exists(const std::filesystem::path& file);
 
+/// Removes the drafts that a Write cut short left in `folder`, and says so. Call it only while nothing writes there.
+void RemoveDrafts(const std::filesystem::path& folder);
+
 /// Whether `name`, which may come from outside, names one entry of a folder and nothing else.
 bool IsPlainName(std::string_view name);
 
