@@ -128,6 +128,30 @@ TEST(FullDisks, LoseNothing) {
   EXPECT_THAT(store.Find("hints"), Pointee(Entry(2))) << "it is written once there is room";
 }
 
+TEST(FullDisks, TakeNoLogInTheRoomThatProgressNeeds) {
+  const TempFolder folder;
+  const std::filesystem::path log = folder.Path() / "log.txt";
+  std::uintmax_t free = 100 * Log::kRoomForProgress;
+  Log::OpenFile(log, [&] { return std::optional(free); });
+  const std::string line(100, 'x');
+  const auto written = [&](int lines) {
+    const std::uintmax_t before = std::filesystem::file_size(log);
+    for (int i = 0; i < lines; ++i) Log::Error("{}", line);
+    return std::filesystem::file_size(log) - before;
+  };
+  EXPECT_GE(written(100), 100 * line.size());
+
+  free = Log::kRoomForProgress - 1;
+  EXPECT_LE(written(1000), 50 * line.size()) << "a little goes before the disk is looked at again";
+  EXPECT_EQ(written(1000), 0U);
+
+  free = 2 * Log::kRoomForProgress;
+  EXPECT_GE(written(100), 50 * line.size());
+  Log::CloseFile();
+  EXPECT_THAT(Files::Read(log).value_or(""),
+              testing::ContainsRegex("nearly full.*\n(.*\n)*.*[0-9]+ lines were left out"));
+}
+
 TEST(DataFolders, AreHeldByOneGameAtATime) {
   const TempFolder folder;
   std::optional<DataFolder> first(folder.Path());
