@@ -13,6 +13,17 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+fs::path Checked(const fs::path& path) {
+  if (const std::string refusal = DataFolder::Refusal(path); !refusal.empty()) {
+    throw std::runtime_error("The data folder cannot be used: " + refusal);
+  }
+  return fs::absolute(path);
+}
+
+}  // namespace
+
 fs::path DataFolder::DefaultPath() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "marrowby";
@@ -20,11 +31,18 @@ fs::path DataFolder::DefaultPath() {
   return fs::path(home ? home : ".") / ".local/share/marrowby";
 }
 
-DataFolder::DataFolder(const fs::path& path) : path(fs::absolute(path)) {
-  // A folder that cannot be made is no reason not to play: whatever fails to be stored in it says so.
-  std::error_code ignored;
-  fs::create_directories(path, ignored);
+std::string DataFolder::Refusal(const fs::path& path) {
+  if (path.empty()) return "no folder is named";
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (fs::is_directory(path, error)) return "";
+  if (Files::Exists(path)) return path.string() + " is a file, not a folder";
+  // A folder that may not be made is no reason not to play: whatever fails to be stored in it says so.
+  if (error == std::errc::not_a_directory) return path.string() + " lies inside a file";
+  return "";
+}
 
+DataFolder::DataFolder(const fs::path& path) : path(Checked(path)) {
   // Locking the folder itself works on a read-only disk too, and the lock ends with the process however that ends.
   lock = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
