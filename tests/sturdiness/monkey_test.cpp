@@ -26,11 +26,16 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::stri
     std::cout << "The log ends:\n" << log.substr(log.size() - std::min(log.size(), kLogBytesShown));
   }
 
+  enum class Stop { InACloseUp, Anywhere, AtTheStart };
+
   /// Plays the walkthrough to a press in a close-up or, failing that, to the press that takes the key. A long round may
-  /// also stop before it, anywhere in the room, and so may a caller that asks for it.
-  void PlayPartOf(const std::string& level, bool inTheRoomToo = false) {
-    const bool anywhere = inTheRoomToo || (IsLongRound() && random.Range(0, 3) == 0);
-    int toPass = random.Range(0, 2) == 0 ? 0 : random.Range(0, anywhere || IsLongRound() ? kMostPressesPassed : 4);
+  /// also stop before it, anywhere in the room, and so may a caller that asks for it; or a caller stops before the
+  /// first.
+  void PlayPartOf(const std::string& level, Stop stop = Stop::InACloseUp) {
+    const bool anywhere = stop != Stop::InACloseUp || (IsLongRound() && random.Range(0, 3) == 0);
+    int toPass = stop == Stop::AtTheStart || random.Range(0, 2) == 0
+                     ? 0
+                     : random.Range(0, anywhere || IsLongRound() ? kMostPressesPassed : 4);
     game.beforePress = [&] {
       const bool counts = anywhere || !ZoomZoneController::instance->GetOpenedZoomZoneId().empty();
       if ((counts && toPass-- == 0) || Scene::Find("Bar/Kljuc")) throw Arrived();
@@ -42,7 +47,9 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::stri
     game.beforePress = nullptr;
   }
 
-  void LetLoose(int seconds) { Play(fmt::format("monkey {} {}", seconds, random.Range(0, 1'000'000))); }
+  void LetLoose(int seconds, std::string_view staying = "") {
+    Play(fmt::format("monkey {} {} {}", seconds, random.Range(0, 1'000'000), staying));
+  }
 
   /// The monkey may have ended the level, chosen another or quit. Gives the level that the player is in now.
   std::string GetBackAndRestart() {
@@ -76,9 +83,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, MonkeyInALevel, testing::ValuesIn(LevelNames())
 class MonkeyThenTheHints : public MonkeyTest {};
 
 TEST_P(MonkeyThenTheHints, LeadToTheEndOfTheLevelWithNoRestart) {
-  PlayPartOf(GetParam(), true);
-  LetLoose(IsLongRound() ? 40 : 8);
-  Play("recover \n follow");
+  // The short round plays the level twice: with the monkey loose from its start, and from anywhere in its walkthrough.
+  for (int visit = 0; visit < (IsLongRound() ? 1 : 2); ++visit) {
+    if (visit > 0) game.Quit();
+    PlayPartOf(GetParam(), visit == 0 && !IsLongRound() ? Stop::AtTheStart : Stop::Anywhere);
+    LetLoose(IsLongRound() ? 40 : 60, "level");
+    Play("recover \n follow");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MonkeyThenTheHints, testing::ValuesIn(LevelNames()), TestNameOfLevel);

@@ -1,17 +1,25 @@
-// `monkey SECONDS [SEED]`: seeded random taps, drags, zooms and back keys, mostly on things that can be hit.
+// `monkey SECONDS [SEED] [level]`: seeded random taps, drags, zooms and back keys, mostly on things that can be hit;
+// with `level` it stays in the level and gives most of its taps to the level's own things.
 #include "engine/core/camera.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics.h"
 #include "engine/widgets/controls/button.h"
+#include "level/zones/zoom_zone_controller.h"
 #include "playtest/script.h"
 #include "playtest/widget_targets.h"
+#include "scene/interactables/interactable_collection.h"
+#include "scene/interactables/zoom_zone_click_object.h"
+#include "scene/surroundings.h"
 #include "ui/dialogs/ui_manager.h"
 
 namespace {
 
 class Monkey {
  public:
-  Monkey(Driver& played, uint64_t seed) : driver(played), random(seed) {}
+  /// One that stays in the level leaves the level's menu alone, and the back key while only the room is open, which
+  /// would ask to leave the level: it spends its time on the level's own things.
+  Monkey(Driver& played, uint64_t seed, bool staysInTheLevel)
+      : driver(played), random(seed), staying(staysInTheLevel) {}
 
   void Act() {
     const int roll = random.Range(0, 100);
@@ -19,6 +27,8 @@ class Monkey {
       driver.TapAt(Somewhere());
     } else if (roll < 90) {
       Drag();
+    } else if (roll < 95 && staying && IsInTheRoom() && !IsAnyZoneOpen()) {
+      driver.TapAt(Somewhere());
     } else if (roll < 95) {
       driver.Run("key back");
     } else {
@@ -38,8 +48,11 @@ class Monkey {
   Vec2 Somewhere() {
     const int roll = random.Range(0, 10);
     std::vector<Vec2> points;
-    // Behind a dialog only its shield can be hit.
-    if (roll < 7 && IsInTheRoom()) points = ColliderPoints();
+    // Behind a dialog only its shield can be hit. One that stays in the level gives most of its taps to its things.
+    if (IsInTheRoom()) {
+      if (staying && roll < 6) points = ColliderPoints(true);
+      if (roll < (staying ? 9 : 7) && points.empty()) points = ColliderPoints(false);
+    }
     if (roll < 8 && points.empty()) points = ButtonPoints();
     std::erase_if(points, [](Vec2 point) { return !Rect::Between({}, Screen::Size()).Contains(point); });
     return points.empty() ? Screen::Size() * Vec2(random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f))
@@ -48,12 +61,27 @@ class Monkey {
 
   static bool IsInTheRoom() { return !UIManager::instance || UIManager::instance->IsGameplayOnlyActive(); }
 
+  /// The level's menu: the settings, the help and the shop.
+  bool IsLeftAlone(const SceneObject& object) const {
+    if (!staying) return false;
+    const Ref<SceneObject> menu = Scene::Find("GamePlayMenu");
+    return menu && object.IsBelow(*menu);
+  }
+
+  /// What a player would take for a thing to tap: not the backdrop, the shield behind a close-up or the bar's strap,
+  /// but what takes input in the room, every piece of the open close-up and the button that closes it.
+  static bool IsAThing(const SceneObject& object) {
+    if (IsAnyZoneOpen() && object.IsBelow(*ZoomZoneController::instance->zoomZones.back()->object)) return true;
+    return (object.Get<InteractableCollection>() && !object.Get<Background>()) || object.Get<Button>();
+  }
+
   /// A point of each collider that shows: its middle or, where something covers that, a free spot of it, as far out
   /// as its edges, where a player may still hit it.
-  std::vector<Vec2> ColliderPoints() {
+  std::vector<Vec2> ColliderPoints(bool thingsOnly) {
     std::vector<Vec2> points;
     if (!Camera::Main()) return points;
     for (const Collider* collider : Physics::Colliders()) {
+      if (IsLeftAlone(*collider->object) || (thingsOnly && !IsAThing(*collider->object))) continue;
       if (const auto point = FreePoint(*collider)) points.push_back(Driver::ScreenPointOf({*point, 0}));
     }
     return points;
@@ -76,9 +104,10 @@ class Monkey {
     return free.empty() ? std::nullopt : std::optional(random.Pick(free));
   }
 
-  static std::vector<Vec2> ButtonPoints() {
+  std::vector<Vec2> ButtonPoints() const {
     std::vector<Vec2> points;
     for (const Ref<Button> button : Scene::FindAll<Button>()) {
+      if (IsLeftAlone(*button->object)) continue;
       if (const auto point = WidgetScreenPoint(*button->object)) points.push_back(*point);
     }
     return points;
@@ -86,11 +115,15 @@ class Monkey {
 
   Driver& driver;
   Random random;
+  bool staying;
 };
 
 }  // namespace
 
 PLAY_LINE(monkey) {
-  Monkey monkey(driver, static_cast<uint64_t>(words.NumberOr(1, driver.options.seed)) * 1'000'003 + Clock::Frame());
+  const bool staying = words.Count() > 2;
+  if (staying && words[2] != "level") throw PlayError("the monkey stays only in the \"level\", not " + words[2]);
+  Monkey monkey(driver, static_cast<uint64_t>(words.NumberOr(1, driver.options.seed)) * 1'000'003 + Clock::Frame(),
+                staying);
   for (const double end = Clock::Real() + words.Number(0); Clock::Real() < end && !Scene::WantsToQuit();) monkey.Act();
 }

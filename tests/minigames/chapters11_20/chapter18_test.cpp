@@ -143,6 +143,19 @@ TEST_F(CelestialTempleTest, WhicheverCrystalHandleArrivesFirstLightsALampAndTheS
   EXPECT_FALSE(Holds("reaction kristalJedan"));
 }
 
+TEST_F(CelestialTempleTest, AHandleHeldAtTheEndOfItsSlotUntilItHasFadedStillCountsItsSlide) {
+  // Let go at once, or held there until the handle has gone: the gate opens and the level goes on.
+  for (const char* hold : {"0.05", "1"}) {
+    SCOPED_TRACE(hold);
+    game.Quit();
+    Play(
+        fmt::format("level 18.4 \n press HandleRight \n move HandleRightEnd+-0.85,0 0.4 \n wait {0} \n release \n"
+                    "press HandleLeft \n move HandleLeftEnd+0.85,0 0.4 \n wait {0} \n release",
+                    hold));
+    Play("until reaction kristalDva \n until shown Tube \n tap Tube \n follow");
+  }
+}
+
 TEST_F(CelestialTempleTest, AWrongBlowStartsTheTuneAgainAndCountsWhenItIsTheFirstHorn) {
   // The tune is 4 1 0 2 3 4 3 0 1; what is left of it must finish it.
   struct Case {
