@@ -3,6 +3,7 @@
 #include "level/single_level.h"
 #include "level/zones/zoom_zone_controller.h"
 #include "platform/storage/files.h"
+#include "scene/surroundings.h"
 #include "sturdiness/round.h"
 #include "support/game_test.h"
 #include "support/walkthroughs.h"
@@ -37,7 +38,7 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::stri
                      ? 0
                      : random.Range(0, anywhere || IsLongRound() ? kMostPressesPassed : 4);
     game.beforePress = [&] {
-      const bool counts = anywhere || !ZoomZoneController::instance->GetOpenedZoomZoneId().empty();
+      const bool counts = anywhere || IsAnyZoneOpen();
       if ((counts && toPass-- == 0) || Scene::Find("Bar/Kljuc")) throw Arrived();
     };
     try {
