@@ -5,7 +5,9 @@
 #include "level/level_order.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
+#include "platform/storage/prefs.h"
 #include "platform/storage/sql.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/read_only.h"
 #include "support/walkthroughs.h"
@@ -127,6 +129,15 @@ TEST_F(GarbageTest, ProgressThatCannotBeHadIsToldOfInTheGame) {
   }
   Files::Write(game.options.dataFolder / "preferences.db", kNoise);
   Play("start \n expect log 'Toast: The stored progress could not be read' \n until shown BirthYear");
+}
+
+TEST_F(GarbageTest, ProgressThatStopsBeingStoredIsToldOfOnce) {
+  constexpr const char* kToast = "'Toast: Your progress could not be saved'";
+  Play("menu 15.5");
+  const FullDisk full;
+  // More than the store's journal already has room for.
+  Prefs::SetString("notes", std::string(size_t{1} << 20, 'x'));
+  Play(fmt::format("until log {0} \n wait 1 \n tap MainPlayButton \n wait 12 \n expect not log {0}", kToast));
 }
 
 }  // namespace
