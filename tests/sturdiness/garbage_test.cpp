@@ -19,6 +19,16 @@ using testing::HasSubstr;
 
 constexpr const char* kNoise = "\xff\xfe{{<%s\x01";
 
+/// Every file below the folder, with a hash of its bytes.
+std::map<std::string, size_t> Contents(const fs::path& folder) {
+  std::map<std::string, size_t> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    contents[entry.path().lexically_relative(folder)] =
+        std::hash<std::string>()(Files::Read(entry.path()).value_or(""));
+  }
+  return contents;
+}
+
 class GarbageTest : public GameTest {
  protected:
   std::string LogText() {
@@ -121,11 +131,16 @@ TEST_F(GarbageTest, SettingsAndSlotsSpoilNothing) {
 
 TEST_F(GarbageTest, ProgressThatCannotBeHadIsToldOfInTheGame) {
   Play("menu 15.5 \n quit");
-  {
-    const ReadOnly readOnly(game.options.dataFolder);
-    Play("start \n expect log 'Toast: Your progress cannot be stored here' \n until dialog MainMenu");
-    EXPECT_EQ(LevelOrder::instance->activeLevelIndex, 2) << "the progress that is there is played";
-    Play("quit");
+  // With only the folders' write bits off, the files could still be written to.
+  for (const bool filesToo : {true, false}) {
+    const auto before = Contents(game.options.dataFolder);
+    {
+      const ReadOnly readOnly(game.options.dataFolder, filesToo);
+      Play("start \n expect log 'Toast: Your progress cannot be stored here' \n until dialog MainMenu");
+      EXPECT_EQ(LevelOrder::instance->activeLevelIndex, 2) << "the progress that is there is played";
+      Play("tap MainPlayButton \n wait 2 \n quit");
+    }
+    EXPECT_EQ(Contents(game.options.dataFolder), before) << filesToo;
   }
   Files::Write(game.options.dataFolder / "preferences.db", kNoise);
   Play("start \n expect log 'Toast: The stored progress could not be read' \n until shown BirthYear");
