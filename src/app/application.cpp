@@ -31,7 +31,7 @@ Application::~Application() {
 void Application::Step() {
   resuming == Resuming::Asking ? engine.StepInPause() : engine.Step();
   FinishResuming();
-  platform->preferences.Commit();
+  Commit();
 }
 
 void Application::SetPaused(bool paused) {
@@ -42,7 +42,7 @@ void Application::SetPaused(bool paused) {
     platform->notifications.OfferDue([this] { resuming = Resuming::Answered; });
     FinishResuming();
   }
-  platform->preferences.Commit();
+  Commit();
 }
 
 void Application::FinishResuming() {
@@ -53,7 +53,12 @@ void Application::FinishResuming() {
 
 void Application::SetFocused(bool focused) {
   engine.SetFocused(focused);
+  Commit();
+}
+
+void Application::Commit() {
   platform->preferences.Commit();
+  if (platform->preferences.TakeFailureToTell()) platform->device.ShowToast("Your progress could not be saved.");
 }
 
 bool Application::WantsToQuit() const { return Scene::WantsToQuit(); }

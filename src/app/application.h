@@ -32,6 +32,8 @@ class Application {
   enum class Resuming { No, Asking, Answered };
 
   void FinishResuming();
+  /// Stores the step's changes; when that starts to fail, the player hears it once.
+  void Commit();
 
   Engine engine;
   std::unique_ptr<Platform> platform;

@@ -1,9 +1,6 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "platform/storage/binary_date_string.h"
 #include "platform/storage/files.h"
+#include "support/full_disk.h"
 #include "support/platform_test.h"
 #include "support/read_only.h"
 
@@ -18,24 +15,6 @@ namespace {
 
 using Entry = PreferenceStore::Entry;
 using Storage = PlatformTest;
-
-/// While it lives, no file can grow: as good as a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit none{0, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-  }
-
- private:
-  rlimit before{};
-  void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// Every file's name and a hash of its bytes.
 std::map<std::string, size_t> Contents(const std::filesystem::path& folder) {

@@ -5,7 +5,9 @@
 #include "level/level_order.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
+#include "platform/storage/prefs.h"
 #include "platform/storage/sql.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/read_only.h"
 #include "support/walkthroughs.h"
@@ -16,6 +18,16 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr const char* kNoise = "\xff\xfe{{<%s\x01";
+
+/// Every file below the folder, with a hash of its bytes.
+std::map<std::string, size_t> Contents(const fs::path& folder) {
+  std::map<std::string, size_t> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    contents[entry.path().lexically_relative(folder)] =
+        std::hash<std::string>()(Files::Read(entry.path()).value_or(""));
+  }
+  return contents;
+}
 
 class GarbageTest : public GameTest {
  protected:
@@ -119,14 +131,28 @@ TEST_F(GarbageTest, SettingsAndSlotsSpoilNothing) {
 
 TEST_F(GarbageTest, ProgressThatCannotBeHadIsToldOfInTheGame) {
   Play("menu 15.5 \n quit");
-  {
-    const ReadOnly readOnly(game.options.dataFolder);
-    Play("start \n expect log 'Toast: Your progress cannot be stored here' \n until dialog MainMenu");
-    EXPECT_EQ(LevelOrder::instance->activeLevelIndex, 2) << "the progress that is there is played";
-    Play("quit");
+  // With only the folders' write bits off, the files could still be written to.
+  for (const bool filesToo : {true, false}) {
+    const auto before = Contents(game.options.dataFolder);
+    {
+      const ReadOnly readOnly(game.options.dataFolder, filesToo);
+      Play("start \n expect log 'Toast: Your progress cannot be stored here' \n until dialog MainMenu");
+      EXPECT_EQ(LevelOrder::instance->activeLevelIndex, 2) << "the progress that is there is played";
+      Play("tap MainPlayButton \n wait 2 \n quit");
+    }
+    EXPECT_EQ(Contents(game.options.dataFolder), before) << filesToo;
   }
   Files::Write(game.options.dataFolder / "preferences.db", kNoise);
   Play("start \n expect log 'Toast: The stored progress could not be read' \n until shown BirthYear");
+}
+
+TEST_F(GarbageTest, ProgressThatStopsBeingStoredIsToldOfOnce) {
+  constexpr const char* kToast = "'Toast: Your progress could not be saved'";
+  Play("menu 15.5");
+  const FullDisk full;
+  // More than the store's journal already has room for.
+  Prefs::SetString("notes", std::string(size_t{1} << 20, 'x'));
+  Play(fmt::format("until log {0} \n wait 1 \n tap MainPlayButton \n wait 12 \n expect not log {0}", kToast));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ void ReportFile::Add(std::string_view kind, std::string_view name, const ReportV
   };
   try {
     if (!lines) {
+      const std::filesystem::path folder = file.parent_path();
+      if (Files::Exists(folder) && !Files::MayChange(folder)) return giveUp("its folder cannot be written to");
       auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kLargestSize, 1);
       lines = std::make_shared<spdlog::logger>("reports", std::move(sink));
       lines->set_pattern("%v");

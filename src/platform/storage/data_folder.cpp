@@ -50,7 +50,11 @@ DataFolder::DataFolder(const fs::path& path) : path(Checked(path)) {
     throw std::runtime_error("Marrowby is already running on " + this->path.string());
   }
   // Before anything in the folder is read, so that the log tells what could not be.
-  Log::OpenFile(this->path / "log.txt");
+  if (Files::MayChange(this->path)) {
+    Log::OpenFile(this->path / "log.txt");
+  } else {
+    Log::Tell("No log is kept: " + this->path.string() + " cannot be written to");
+  }
   // Held, the folder is written by nobody else, so a draft in it was left by a run that ended while writing.
   Files::RemoveDrafts(this->path);
 }

@@ -125,6 +125,8 @@ bool Exists(const fs::path& file) {
   return fs::exists(file, error);
 }
 
+bool MayChange(const fs::path& folder) { return faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0; }
+
 void RemoveDrafts(const fs::path& folder) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {

@@ -35,6 +35,10 @@ SetAsideResult MoveAside(const std::filesystem::path& file, std::string_view cau
 
 bool Exists(const std::filesystem::path& file);
 
+/// Whether this process may add, remove or rename entries of `folder`. One that may not is left as it is, even where
+/// the files in it could still be written.
+bool MayChange(const std::filesystem::path& folder);
+
 /// Removes the drafts that a Write cut short left in `folder`, and says so. Call it only while nothing writes there.
 void RemoveDrafts(const std::filesystem::path& folder);
 

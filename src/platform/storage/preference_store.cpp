@@ -131,7 +131,10 @@ void PreferenceStore::Commit() {
     if (syncRequested) connection->Run("PRAGMA wal_checkpoint");
     syncRequested = failing = false;
   } catch (const SqlError& error) {
-    if (!failing) Log::Tell(fmt::format("Progress could not be stored: {}", error.what()));
+    if (!failing) {
+      Log::Tell(fmt::format("Progress could not be stored: {}", error.what()));
+      failureToTell = true;
+    }
     failing = true;
     commitsUntilRetry = kCommitsBetweenRetries;
   }

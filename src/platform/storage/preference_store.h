@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 class SqlConnection;
@@ -35,6 +36,8 @@ class PreferenceStore {
   bool CanStore() const { return connection != nullptr; }
   /// Whether a damaged file was set aside, so that the game starts afresh.
   bool WasSetAside() const { return setAside; }
+  /// True once each time commits start to fail, until one succeeds again; the changes wait meanwhile.
+  bool TakeFailureToTell() { return std::exchange(failureToTell, false); }
 
  private:
   void Open(const std::filesystem::path& file);
@@ -49,5 +52,6 @@ class PreferenceStore {
   bool syncRequested = false;
   bool failing = false;
   bool setAside = false;
+  bool failureToTell = false;
   int commitsUntilRetry = 0;
 };
