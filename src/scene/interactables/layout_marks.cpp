@@ -1,0 +1,5 @@
+#include "scene/interactables/layout_marks.h"
+
+#include "engine/assets/describe.h"
+
+REGISTER_CLASS(Clue, Component);
