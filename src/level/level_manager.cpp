@@ -97,9 +97,11 @@ void LevelManager::StopLoading() {
 }
 
 Routine LevelManager::LoadPrefabsFromAddressables(Ref<SingleLevel> level) {
+  std::string toldDamage;
   while (true) {
     Log::Info("LoadPrefabsFromAddressables {}", level->levelName);
     allLoaded = true;
+    damage.clear();
     for (const Ref<AddressablesHolder> holder : holders) {
       Routine fill = SortWaitToCreate(holder->LabelsFor(*level), holder);
       co_await fill;
@@ -107,9 +109,16 @@ Routine LevelManager::LoadPrefabsFromAddressables(Ref<SingleLevel> level) {
     if (allLoaded) break;
 
     Log::Info("loading.. failed show dialog");
-    didShowNoInternet = true;
-    UIManager::showDialog.Raise(DialogIDs::NoInternetLevelDialog);
-    AssetManagementController::instance->NoInternetOnLevelLoadShown();
+    if (damage.empty()) {
+      if (shownFailure == DialogIDs::LevelDamagedDialog) CloseFailureDialog();
+      shownFailure = DialogIDs::NoInternetLevelDialog;
+      UIManager::showDialog.Raise(DialogIDs::NoInternetLevelDialog);
+      AssetManagementController::instance->NoInternetOnLevelLoadShown();
+    } else {
+      // No connection mends a damaged file, but a download that was set aside comes again, so the tries go on.
+      if (std::exchange(toldDamage, damage) != damage) Log::Tell(fmt::format("Level {}: {}", level->levelName, damage));
+      ShowDamage();
+    }
     for (const Ref<SceneObject> partial : LoadedObjects()) partial->DestroyNow();
     co_await Seconds(kRetrySeconds);
   }
@@ -124,7 +133,7 @@ Routine LevelManager::SortWaitToCreate(std::vector<std::string> labels, Ref<Addr
   const Request<ContentLocations> locations = content.Locate(labels);
   co_await locations;
   if (!locations.Succeeded()) {
-    allLoaded = false;
+    Failed(locations.Error());
     co_return;
   }
   for (const std::string& location : locations.Result()) {
@@ -133,13 +142,36 @@ Routine LevelManager::SortWaitToCreate(std::vector<std::string> labels, Ref<Addr
     co_await made;
     if (made.Succeeded()) continue;
     Log::Info("loading.. handle failed {}", location);
-    allLoaded = false;
+    Failed(made.Error());
   }
+}
+
+void LevelManager::Failed(const std::string& error) {
+  allLoaded = false;
+  if (ContentService::IsDamage(error) && damage.empty()) damage = error.substr(ContentService::kDamaged.size());
+}
+
+void LevelManager::ShowDamage() {
+  AssetManagementController::instance->StopCheckingOnRepeat();
+  if (shownFailure != DialogIDs::LevelDamagedDialog) {
+    CloseFailureDialog();
+    shownFailure = DialogIDs::LevelDamagedDialog;
+    UIManager::showDialog.Raise(DialogIDs::LevelDamagedDialog);
+  }
+  // The file that is at fault, as the content names it; what is wrong with it is in the log.
+  for (const Ref<SceneObject> file : Scene::FindEvery("DamagedFile", Hidden::Include)) {
+    if (const Ref<Text> text = file->Get<Text>()) text->text = damage.substr(0, damage.find(": "));
+  }
+}
+
+void LevelManager::CloseFailureDialog() {
+  if (const std::optional<DialogIDs> shown = std::exchange(shownFailure, std::nullopt))
+    UIManager::closeDialog.Raise(*shown);
 }
 
 void LevelManager::LoadingFinished() {
   AssetManagementController::instance->StopCheckingOnRepeat();
-  if (std::exchange(didShowNoInternet, false)) UIManager::closeDialog.Raise(DialogIDs::NoInternetLevelDialog);
+  CloseFailureDialog();
   Log::Info("LoadingFinished");
 
   // Each of these relies on those before it.

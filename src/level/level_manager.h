@@ -2,8 +2,12 @@
 // its sounds and the interface sounds have all arrived.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/component.h"
 #include "level/addressables_holder.h"
+#include "ui/dialogs/dialog_ids.h"
 
 class SingleLevel;
 class Text;
@@ -11,7 +15,7 @@ class Text;
 class LevelManager : public Component {
  public:
   enum class TypeOfLoading {
-    Entry,          ///< The active level, behind the menu, after a replay was left.
+    Entry,          ///< The active level, behind the menu: after a replay, and after the last level.
     FromScene,      ///< The active level at start, after a reset or a loaded save, or by Play.
     LevelFinished,  ///< The next level after the level-done dialog.
     ChooseLevel,    ///< From level selection, or a restart.
@@ -53,6 +57,10 @@ class LevelManager : public Component {
   void StopLoading();
   Routine LoadPrefabsFromAddressables(Ref<SingleLevel> level);
   Routine SortWaitToCreate(std::vector<std::string> labels, Ref<AddressablesHolder> holder);
+  /// Marks the attempt failed, and keeps the first cause that a connection cannot mend.
+  void Failed(const std::string& error);
+  void ShowDamage();
+  void CloseFailureDialog();
   std::vector<Ref<SceneObject>> LoadedObjects() const;
   void ReleaseContent();
   void LoadingFinished();
@@ -69,6 +77,9 @@ class LevelManager : public Component {
   RoutineHandle loading;
   /// No request of the current attempt has failed.
   bool allLoaded = true;
-  bool didShowNoInternet = false;
+  /// What the current attempt found damaged, such as "levels/1.1/room.json: ...".
+  std::string damage;
+  /// The dialog that says why the level does not open, while it is up.
+  std::optional<DialogIDs> shownFailure;
   bool soundsLoaded = false, prefabsLoaded = false, uiSoundsLoaded = false;
 };

@@ -312,8 +312,11 @@ void LevelOrder::LevelCompletedDialogClosed() {
 }
 
 void LevelOrder::WaitAndLoadNewLevel() {
-  Load(ActiveLevel(), TypeOfLoading::LevelFinished);
   const bool backToMenu = std::exchange(loadFinalAgain, false) || !isActiveLevelPlaying;
+  // Only a level that is played next counts as reached from the level-done dialog, and so may open with a story
+  // scene. The last level loaded again after the end of the book, like the active one after a replay, waits behind
+  // the menu: a scene there would lie over the book, and its end would open the level's screen over it too.
+  Load(ActiveLevel(), backToMenu ? TypeOfLoading::Entry : TypeOfLoading::LevelFinished);
   Show(backToMenu ? DialogIDs::MainMenu : DialogIDs::GamePlayMenu);
   ShowLevelNumber(activeLevelIndex);
 }

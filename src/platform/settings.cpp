@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "platform/network/http.h"
 #include "platform/storage/files.h"
 
 namespace {
@@ -55,7 +56,14 @@ int Megabytes(const json& value) {
 }
 
 void Apply(Settings& settings, std::string_view key, const json& value) {
-  if (const auto text = kTexts.find(key); text != kTexts.end()) {
+  if (key == "contentAddress") {
+    // Only the catalogue's sums vouch for what is downloaded, so it must not be open to change on its way.
+    const std::string address = value.get<std::string>();
+    if (!address.empty() && !Http::IsSecureAddress(address)) {
+      throw std::runtime_error("it must be an https address, or an http one on this machine");
+    }
+    settings.contentAddress = address;
+  } else if (const auto text = kTexts.find(key); text != kTexts.end()) {
     settings.*text->second = value.get<std::string>();
   } else if (key == "reachability") {
     settings.reachability = Choice<Reachability>(value, {"none", "carrier", "local"});

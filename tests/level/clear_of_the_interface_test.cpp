@@ -1,5 +1,6 @@
 // What a level still asks the player to touch lies clear of the bar, the buttons and the coin counter: in the view
-// that the level opens with, and in the view that each close-up leaves when it closes. Levels are found by their
+// that the level opens with, in the view that each close-up leaves when it closes, and in a view that the level glides
+// to by itself. Levels are found by their
 // folders and played both by their walkthroughs and by their hints alone, so a new level needs no entry.
 #include "engine/core/camera.h"
 #include "engine/physics/collider.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr std::array<std::string_view, 5> kInterface{"Inventory/Strap", "GamePlayMenu/SettingsButton",
                                                      "GamePlayMenu/HelpButton", "GamePlayMenu/DisableTutorialButton",
                                                      "GamePlayMenu/CoinsButton"};
+/// The aquarium, which every level ends at.
+constexpr std::string_view kAquarium = "AquariumDropSpotScene";
 /// The share of a thing's tap area on screen that the interface may hide: an outline's worth.
 constexpr float kMostHidden = 0.1f;
 
@@ -39,9 +42,11 @@ std::vector<std::pair<std::string, Rect>> InterfaceOnScreen() {
   return parts;
 }
 
-/// Each thing that the level still needs, partly on screen and hidden by the interface beyond an outline.
-std::vector<std::string> CoveredThings(bool ending) {
-  const std::set<std::string> needed = StillNeeded(ending);
+/// Each thing that the level still needs, partly on screen and hidden by the interface beyond an outline. A view that
+/// the level itself chose frames the room for the player, so there the aquarium that it ends at counts as well.
+std::vector<std::string> CoveredThings(bool ending, bool chosenView) {
+  std::set<std::string> needed = StillNeeded(ending);
+  if (chosenView) needed.emplace(kAquarium);
   const auto interface = InterfaceOnScreen();
   const Camera& camera = *Camera::Main();
   const Rect screen = camera.PixelRect();
@@ -67,7 +72,8 @@ std::vector<std::string> CoveredThings(bool ending) {
 }
 
 void CheckViews(const std::string& level, const std::function<void(Driver&)>& play, std::string_view led, bool ending) {
-  CheckViews(level, play, led, false, [&](const LevelView&) { return CoveredThings(ending); });
+  CheckViews(level, play, led, ending, false,
+             [&](const LevelView& view) { return CoveredThings(ending, view.chosen); });
 }
 
 class ClearOfTheInterfaceTest : public testing::TestWithParam<std::string> {};

@@ -1,7 +1,7 @@
 // What the player has to read, and what a level still asks them to touch, is not hidden under other things of the
-// level: in the view that the level opens with, in the view that each close-up leaves when it closes, and in each
-// close-up. A clue is a picture marked `Clue` in content. A thing that lies over another on purpose, as a sack or a
-// mound does, may hide it until the step that moves it is done.
+// level: in the view that the level opens with, in the view that each close-up leaves when it closes, in a view that
+// the level glides to by itself, and in each close-up. A clue is a picture marked `Clue` in content. A thing that lies
+// over another on purpose, as a sack or a mound does, may hide it until the step that moves it is done.
 //
 // "Hidden" is measured on the drawn pictures, not on their rectangles: the share of a thing's opaque pixels on screen
 // over which something drawn later, by the renderer's own order, is opaque too. Pictures are painted for this at a
@@ -268,7 +268,8 @@ std::vector<std::string> HiddenThings(Paintings& paintings, const LevelView& vie
 
 void CheckViews(const std::string& level, const std::function<void(Driver&)>& play, std::string_view led, bool ending) {
   Paintings paintings;
-  CheckViews(level, play, led, true, [&](const LevelView& view) { return HiddenThings(paintings, view, ending); });
+  CheckViews(level, play, led, ending, true,
+             [&](const LevelView& view) { return HiddenThings(paintings, view, ending); });
 }
 
 /// A level of its own: a sign's last number under a crate, and a note under a sack that a tap moves too little.

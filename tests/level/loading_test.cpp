@@ -1,5 +1,7 @@
+#include "engine/assets/content_check.h"
 #include "engine/assets/template.h"
 #include "engine/assets/value.h"
+#include "engine/engine.h"
 #include "level/content/asset_management_controller.h"
 #include "level/content/custom_addressables_controller.h"
 #include "level/content/load_atlas.h"
@@ -8,6 +10,7 @@
 #include "minigames/framework/minigame_controller.h"
 #include "minigames/framework/minigame_object.h"
 #include "platform/content/content_catalogue.h"
+#include "platform/storage/files.h"
 #include "support/loopback_server.h"
 #include "ui/sound/sound_manager.h"
 
@@ -46,6 +49,30 @@ TEST_F(LoadingTest, AFailedLoadIsRetriedUntilItWorks) {
   Play("until dialog NoInternetLevelDialog \n wait 12 \n expect not shown Room");
   Play("setting fail.content.instantiate false \n setting fail.probe false");
   Play("level 9.5 \n expect not dialog NoInternetLevelDialog \n follow");
+}
+
+TEST_F(LoadingTest, ADamagedFileIsNamedUntilItIsMended) {
+  Play("level 9.5");
+  const fs::path room = content.Path() / "levels/9.5/room.json";
+  const std::string whole = Files::Read(room).value();
+  Files::Write(room, "garbage");
+  Content::Rescan();
+  Order().RestartLevel();
+  Play("until dialog LevelDamagedDialog \n expect text DamagedFile levels/9.5/room.json");
+  Play("wait 6 \n expect dialog LevelDamagedDialog \n expect not dialog NoInternetLevelDialog");
+  Files::Write(room, whole);
+  Content::Rescan();
+  Play("until not dialog LevelDamagedDialog \n follow \n expect pref LevelStateTemple9.5 Completed");
+}
+
+TEST(ContentCheck, ALevelWithFilesButNoRoomIsAnError) {
+  const TempFolder folder;
+  folder.Write("levels/97.1/level.json", "{}");
+  folder.Write("levels/97.1/bar.json", "{}");
+  folder.Write("levels/97.2/level.json", "{}");
+  Engine engine(folder.Path());
+  const std::vector<std::string> errors = CheckContent();
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("level 97.1 has no room"))) << "97.2 is served";
 }
 
 TEST_F(LoadingTest, LoadsTemplatesAndSheetsOnDemand) {
@@ -134,6 +161,24 @@ TEST_F(DownloadTest, AnAlteredDownloadFailsAndLeavesNothing) {
   Play("until log 'DownloadDialog DownloadFailed'");
   EXPECT_FALSE(fs::exists(game.options.dataFolder / "downloads/levels/9.5/bar.json"));
   EXPECT_TRUE(AssetManagementController::instance->DidHitTheWall());
+}
+
+TEST_F(DownloadTest, ADamagedDownloadIsSetAsideAndFetchedAgain) {
+  Play("setting freeSpaceMb 1000");
+  Launch();
+  Play("until pref LevelDownloadStateTemple10.1 Downloaded \n quit");
+  const fs::path room = game.options.dataFolder / "downloads/levels/9.5/room.json";
+  Files::Write(room, "{");
+  Play("level 9.5 \n follow \n expect pref LevelStateTemple9.5 Completed");
+  EXPECT_TRUE(fs::exists(room.string() + ".damaged-1"));
+}
+
+TEST_F(DownloadTest, ALevelThatShipsTakesNothingFromTheDownloads) {
+  const fs::path level = game.options.dataFolder / "downloads/levels/20.1";
+  Files::Write(level / "stray.json", R"({"name": "Stray", "labels": ["InteractableAssets"]})");
+  Files::Write(level / "zzz.json", "{");
+  Play("level 20.1 \n expect not shown Stray \n follow");
+  EXPECT_TRUE(fs::exists(level / "zzz.json.damaged-1"));
 }
 
 TEST_F(DownloadTest, TheWallSaysWhatIsWrong) {

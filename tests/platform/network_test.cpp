@@ -59,6 +59,27 @@ TEST_F(Web, OnlySmallTruePicturesFromTheWebAreTaken) {
   }
 }
 
+TEST(ContentAddresses, OnlyThoseThatCannotBeChangedOnTheWayAreTaken) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://content.example.org/marrowby", true},
+      {"http://127.0.0.1:8080/", true},
+      {"http://127.3.0.9/c", true},
+      {"http://localhost/c", true},
+      {"http://[::1]:9000/", true},
+      {"http://content.example.org/", false},
+      {"http://127.0.0.1.example.org/", false},
+      {"http://localhost@content.example.org/", false},
+      {"http://10.0.0.2/", false},
+      {"ftp://127.0.0.1/", false},
+      {"content.example.org", false},
+  };
+  const TempFolder folder;
+  for (const auto& [address, taken] : cases) {
+    folder.Write("settings.json", fmt::format(R"({{"contentAddress": "{}"}})", address));
+    EXPECT_EQ(Settings::Load(folder.Path()).contentAddress, taken ? address : "") << address;
+  }
+}
+
 TEST_F(Web, RemoteValuesCountOnceActivated) {
   RemoteConfig& config = platform.remoteConfig;
   platform.settings.remoteConfig = server.Address("config");
@@ -150,6 +171,34 @@ TEST_F(Downloads, WhatChangesOnTheServerIsFetchedAgain) {
   EXPECT_EQ(MissingBytes(), std::ssize("rewritten"s));
   EXPECT_TRUE(Await(content.Load(kNote)).Succeeded());
   EXPECT_EQ(Content::Read(kNote), "rewritten");
+}
+
+TEST_F(Downloads, AFileThatCannotBeReadIsSetAsideAndFetchedAgain) {
+  ASSERT_TRUE(Await(content.Download(Level())).Succeeded());
+  const std::filesystem::path room = dataFolder.Path() / "downloads" / kRoom;
+  Files::Write(room, "{");
+  Content::Rescan();
+  EXPECT_TRUE(Files::Exists(room.string() + ".damaged-1"));
+  EXPECT_EQ(MissingBytes(), catalogue.files[kRoom].size);
+  EXPECT_TRUE(Await(content.Instantiate(kRoom)).Succeeded());
+  EXPECT_TRUE(Scene::Find("Room"));
+}
+
+TEST_F(Downloads, ALevelThatShipsTakesNothingFromTheServer) {
+  WriteContent("levels/98.1/level.json", "{}");
+  WriteContent("levels/98.1/room.json", R"({"name": "Room", "labels": ["Things"]})");
+  const std::string extra = R"({"name": "Extra", "labels": ["Things"]})";
+  WriteContent("levels/98.1/extra.json", extra);
+  catalogue = ContentCatalogue::OfContent();
+  server.Serve("catalogue.json", catalogue.ToJson());
+  server.Serve("levels/98.1/extra.json", extra);
+  std::filesystem::remove(folder.Path() / "levels/98.1/extra.json");
+  dataFolder.Write("downloads/levels/98.1/loose.json", extra);
+  ASSERT_TRUE(Await(content.Initialize()).Succeeded());
+
+  EXPECT_THAT(Await(content.Locate({"Things", "98.1"})).Result(), ElementsAre("levels/98.1/room.json"));
+  EXPECT_EQ(Await(content.DownloadSize({"levels/98.1/room.json"})).Result(), 0);
+  EXPECT_FALSE(Content::Exists("levels/98.1/loose.json"));
 }
 
 TEST_F(Downloads, ACancelledInstantiationMakesNothing) {

@@ -109,6 +109,20 @@ TEST_F(RoomTest, ABoltUnderAMovedParentFiresOnlyOnceItIsDrawn) {
   EXPECT_THAT(Driver::Object("Latch")->LocalPosition(), IsAt(1, -3));
 }
 
+TEST_F(RoomTest, ALineThingThatFollowsTheFingerHoldsTheViewStill) {
+  Enter({Thing("Bolt", {-1, 0, 0}, R"("DraggableOnLineObject": { "xIsPreferred": true, "triggerPoint": -1 })") +
+         Thing("Latch", {-1, -3, 0}, R"("DraggableOnLineObject": { "moveOnClick": true, "startPosition": [-1, -3],
+                                                                   "endPosition": [1, -3] })")});
+  // Far and slow enough for any tap to turn into a pan.
+  Play("press Bolt \n move 4,0 1 \n release \n wait 0.5");
+  EXPECT_THAT(View(), IsAt(0, 0));
+  EXPECT_THAT(Driver::Object("Bolt")->Position(), IsAt(1, 0));
+  // One that a tap sends on its way does not follow a drag, which pans the room.
+  Play("press Latch \n move 3,-3 1 \n release \n wait 0.5");
+  EXPECT_LT(View().x, -1);
+  EXPECT_THAT(Driver::Object("Latch")->LocalPosition(), IsAt(-1, -3));
+}
+
 TEST_F(RoomTest, ABeadStaysOnItsCurve) {
   const std::string arch =
       R"("DraggableOnBezierObject": { "startTangent": [0, 2], "endTangent": [4, 2], "endPoint": [4, 0])";

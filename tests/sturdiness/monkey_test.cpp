@@ -27,9 +27,9 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::stri
   }
 
   /// Plays the walkthrough to a press in a close-up or, failing that, to the press that takes the key. A long round may
-  /// also stop before it, anywhere in the room.
-  void PlayPartOf(const std::string& level) {
-    const bool anywhere = IsLongRound() && random.Range(0, 3) == 0;
+  /// also stop before it, anywhere in the room, and so may a caller that asks for it.
+  void PlayPartOf(const std::string& level, bool inTheRoomToo = false) {
+    const bool anywhere = inTheRoomToo || (IsLongRound() && random.Range(0, 3) == 0);
     int toPass = random.Range(0, 2) == 0 ? 0 : random.Range(0, anywhere || IsLongRound() ? kMostPressesPassed : 4);
     game.beforePress = [&] {
       const bool counts = anywhere || !ZoomZoneController::instance->GetOpenedZoomZoneId().empty();
@@ -70,6 +70,18 @@ TEST_P(MonkeyInALevel, LeavesItPlayable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MonkeyInALevel, testing::ValuesIn(LevelNames()), TestNameOfLevel);
+
+/// A restart sets every step right again, so it would hide a step that the monkey has left undone for good. Here the
+/// hints alone lead on from where the monkey left the game, in the same run, to the end of the level it is in.
+class MonkeyThenTheHints : public MonkeyTest {};
+
+TEST_P(MonkeyThenTheHints, LeadToTheEndOfTheLevelWithNoRestart) {
+  PlayPartOf(GetParam(), true);
+  LetLoose(IsLongRound() ? 40 : 8);
+  Play("recover \n follow");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MonkeyThenTheHints, testing::ValuesIn(LevelNames()), TestNameOfLevel);
 
 class MonkeyInTheMenus : public MonkeyTest {};
 

@@ -48,15 +48,32 @@ class Monkey {
 
   static bool IsInTheRoom() { return !UIManager::instance || UIManager::instance->IsGameplayOnlyActive(); }
 
-  /// Only those that nothing else covers.
-  static std::vector<Vec2> ColliderPoints() {
+  /// A point of each collider that shows: its middle or, where something covers that, a free spot of it, as far out
+  /// as its edges, where a player may still hit it.
+  std::vector<Vec2> ColliderPoints() {
     std::vector<Vec2> points;
     if (!Camera::Main()) return points;
     for (const Collider* collider : Physics::Colliders()) {
-      const Vec2 point = collider->InnerPoint();
-      if (Physics::HitAt(point).collider == collider) points.push_back(Driver::ScreenPointOf({point, 0}));
+      if (const auto point = FreePoint(*collider)) points.push_back(Driver::ScreenPointOf({*point, 0}));
     }
     return points;
+  }
+
+  std::optional<Vec2> FreePoint(const Collider& collider) {
+    const auto isFree = [&](Vec2 point) { return Physics::HitAt(point).collider == &collider; };
+    const Vec2 middle = collider.InnerPoint();
+    if (isFree(middle)) return middle;
+    // Out to the edges: what covers a thing may leave only a strip of it free.
+    constexpr float kAcross[] = {0.02f, 0.25f, 0.5f, 0.75f, 0.98f};
+    const Rect bounds = collider.WorldBounds();
+    std::vector<Vec2> free;
+    for (const float across : kAcross) {
+      for (const float up : kAcross) {
+        const Vec2 point = bounds.Min() + bounds.Size() * Vec2(across, up);
+        if (collider.Contains(point) && isFree(point)) free.push_back(point);
+      }
+    }
+    return free.empty() ? std::nullopt : std::optional(random.Pick(free));
   }
 
   static std::vector<Vec2> ButtonPoints() {

@@ -24,8 +24,11 @@ auto WithPreferences(Driver& driver, Work work) {
 
 }  // namespace
 
+/// With no value, the key is removed, as the game removes a flag that it clears.
 PLAY_LINE(pref) {
-  WithPreferences(driver, [&](PreferenceStore& store) { store.Set(words[0], EntryOf(words[1])); });
+  WithPreferences(driver, [&](PreferenceStore& store) {
+    words.Count() < 2 ? store.Delete(words[0]) : store.Set(words[0], EntryOf(words[1]));
+  });
 }
 
 PLAY_LINE(setting) {

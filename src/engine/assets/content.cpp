@@ -23,6 +23,7 @@ using Documents = std::map<std::string, std::shared_ptr<const Value>>;
 
 struct State {
   std::vector<fs::path> folders;
+  std::vector<Content::Admission> admissions;
   /// Each path with the folder that holds it. Only plain files are listed, so no link leads outside.
   std::map<std::string, size_t, std::less<>> files;
   Documents sources, documents;
@@ -38,13 +39,19 @@ void Scan(size_t folderIndex) {
   state.byLabel.clear();
   const fs::path& folder = state.folders[folderIndex];
   const size_t prefix = (folder / "").native().size();
+  std::vector<std::string> found;
   std::error_code error;
   for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->is_regular_file(error) && !entry->is_symlink(error)) {
-      state.files.try_emplace(entry->path().native().substr(prefix), folderIndex);
-    }
+    if (entry->is_regular_file(error) && !entry->is_symlink(error))
+      found.push_back(entry->path().native().substr(prefix));
     error.clear();
   }
+  // Asked once the folder has been walked, so that an admission may move what it refuses, and before any file of
+  // it is listed, so that it sees only the folders before.
+  const Content::Admission& admits = state.admissions[folderIndex];
+  std::erase_if(found,
+                [&](const std::string& path) { return state.files.contains(path) || (admits && !admits(path)); });
+  for (const std::string& path : found) state.files.emplace(path, folderIndex);
 }
 
 std::vector<std::string> FoldersOf(const std::string& path) {
@@ -109,8 +116,9 @@ std::vector<std::string> WithAnyLabel(const std::vector<std::string>& labels) {
 
 }  // namespace
 
-void Content::Mount(const fs::path& folder) {
+void Content::Mount(const fs::path& folder, Admission admits) {
   state.folders.push_back(folder);
+  state.admissions.push_back(std::move(admits));
   Scan(state.folders.size() - 1);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,8 +15,11 @@ class Content {
  public:
   enum class Join { Intersection, Union };
 
+  /// Says, as a folder is scanned, whether one of its files counts. It sees only the folders mounted before.
+  using Admission = std::function<bool(const std::string& path)>;
+
   /// Adds a folder of content, such as the downloads; the earlier one wins where two hold the same path.
-  static void Mount(const std::filesystem::path& folder);
+  static void Mount(const std::filesystem::path& folder, Admission admits = {});
   /// Looks again at what the folders hold, after files came or went.
   static void Rescan();
 

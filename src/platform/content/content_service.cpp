@@ -1,5 +1,6 @@
 #include "platform/content/content_service.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/assets/template.h"
@@ -23,6 +24,43 @@ std::string BundleOf(const std::string& path) {
 /// A level that the build leaves out keeps only its record there.
 bool IsLeftOutLevel(const std::string& label) { return Content::Matching("levels/" + label + "/*").size() == 1; }
 
+bool IsDownloaded(const fs::path& cacheFolder, const std::string& path) {
+  return Content::Exists(path) && Content::OnDisk(path) == cacheFolder / path;
+}
+
+/// Whether a bundle is for downloads to fill: a level's folder that the build leaves but for its record, or a world
+/// that it leaves out. Nothing that the build holds beyond that is added to or replaced.
+bool IsLeftOut(const fs::path& cacheFolder, const std::string& bundle) {
+  std::vector<std::string> shipped = Content::Matching(bundle + "/*");
+  std::erase_if(shipped, [&](const std::string& path) { return IsDownloaded(cacheFolder, path); });
+  if (bundle.starts_with("levels/")) return shipped == std::vector{bundle + "/level.json"};
+  return bundle.starts_with("worlds/") && shipped.empty();
+}
+
+/// Whether a file can be read as content. Only JSON is looked into; pictures and sounds say so when they are used.
+bool IsReadable(const std::string& path, std::string_view bytes) {
+  return !path.ends_with(".json") || nlohmann::json::accept(bytes, /*ignore_comments=*/true);
+}
+
+/// Which files of the downloads count. One that cannot be read is set aside, so that it is fetched again.
+bool AdmitsDownload(const fs::path& cacheFolder, const std::string& path) {
+  if (Files::IsSetAside(path)) return false;
+  const fs::path file = cacheFolder / path;
+  if (path.ends_with(".json")) {
+    const std::optional<std::string> bytes = Files::Read(file);
+    if (!bytes || !IsReadable(path, *bytes)) {
+      Files::SetAside(file, bytes ? "it is not JSON" : "it cannot be opened");
+      return false;
+    }
+  }
+  return IsLeftOut(cacheFolder, BundleOf(path));
+}
+
+/// The failure of a request that met content which cannot be used, told apart from one of the network.
+[[noreturn]] void ThrowDamage(const ContentError& error) {
+  throw std::runtime_error(std::string(ContentService::kDamaged) + error.what());
+}
+
 std::int64_t TotalSize(const ContentCatalogue& part) {
   std::int64_t bytes = 0;
   for (const auto& [path, entry] : part.files) bytes += entry.size;
@@ -43,6 +81,8 @@ void DownloadInto(const fs::path& folder, const ContentCatalogue& wanted, const 
     const Http::Limits limits{static_cast<std::size_t>(entry.size), kDownloadSeconds};
     const std::string& bytes = received[folder / path] = Http::Get(AddressOf(server, path), limits, abandon);
     if (!entry.Matches(bytes)) throw std::runtime_error(path + " is not what the catalogue promised");
+    // Kept, it would be set aside and fetched again at every attempt.
+    if (!IsReadable(path, bytes)) throw std::runtime_error(path + " is served damaged");
   }
   try {
     for (const auto& [file, bytes] : received) Files::WriteOrThrow(file, bytes);
@@ -60,7 +100,8 @@ ContentService::ContentService(const Settings& settings, const fs::path& dataFol
       network(network),
       cacheFolder(dataFolder / "downloads"),
       storedCatalogue(dataFolder / ContentCatalogue::kFileName) {
-  Content::Mount(cacheFolder);
+  Content::Mount(cacheFolder,
+                 [cacheFolder = cacheFolder](const std::string& path) { return AdmitsDownload(cacheFolder, path); });
   if (settings.contentAddress.empty() || !Files::Exists(storedCatalogue)) return;
   try {
     catalogue = ContentCatalogue::Parse(Files::Read(storedCatalogue).value_or(""));
@@ -119,7 +160,13 @@ void ContentService::AdoptCatalogue(const std::string& json) {
 }
 
 Request<ContentLocations> ContentService::Locate(const std::vector<std::string>& labels, Content::Join join) {
-  const std::function<ContentLocations()> find = [=, this] { return Matching(labels, join); };
+  const std::function<ContentLocations()> find = [=, this] {
+    try {
+      return Matching(labels, join);
+    } catch (const ContentError& error) {
+      ThrowDamage(error);
+    }
+  };
   // What ships must play with no network, so only a level that does not ship waits for the server.
   if (!catalogue && !settings.contentAddress.empty() && std::ranges::any_of(labels, IsLeftOutLevel)) {
     return After(FetchCatalogue(), "content.locate", find);
@@ -134,7 +181,7 @@ ContentLocations ContentService::Matching(const std::vector<std::string>& labels
     const auto carried = [&own = entry.labels](const std::string& label) { return std::ranges::count(own, label) > 0; };
     const bool matches =
         join == Content::Join::Union ? std::ranges::any_of(labels, carried) : std::ranges::all_of(labels, carried);
-    if (matches && !Content::Exists(path)) found.push_back(path);
+    if (matches && !Content::Exists(path) && IsLeftOut(cacheFolder, BundleOf(path))) found.push_back(path);
   }
   std::ranges::sort(found);
   return found;
@@ -146,7 +193,10 @@ ContentCatalogue ContentService::Missing(const ContentLocations& locations) cons
   std::set<std::string> bundles;
   for (const std::string& location : locations) bundles.insert(BundleOf(location));
   for (const auto& [path, entry] : catalogue->files) {
-    if (!Content::Exists(path) && bundles.contains(BundleOf(path))) missing.files[path] = entry;
+    const std::string bundle = BundleOf(path);
+    if (!Content::Exists(path) && bundles.contains(bundle) && IsLeftOut(cacheFolder, bundle)) {
+      missing.files[path] = entry;
+    }
   }
   return missing;
 }
@@ -178,9 +228,7 @@ Ref<SceneObject> ContentService::Make(const std::string& location, Ref<SceneObje
     made.push_back({object, file});
     return object;
   } catch (const ContentError& error) {
-    // To the caller this looks like a lost connection, so the true cause must not go unseen.
-    Faults::Report(nullptr, error.what());
-    throw;
+    ThrowDamage(error);
   }
 }
 

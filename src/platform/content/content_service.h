@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/content.h"
@@ -20,6 +21,11 @@ using ContentLocations = std::vector<std::string>;
 
 class ContentService : public Service {
  public:
+  /// Begins the failure of a request that met content which cannot be used, such as a file that is not JSON; the
+  /// rest names the file and says what is wrong with it.
+  static constexpr std::string_view kDamaged = "damaged content: ";
+  static bool IsDamage(std::string_view error) { return error.starts_with(kDamaged); }
+
   ContentService(const Settings& settings, const std::filesystem::path& dataFolder, const Network& network);
 
   /// Fetches the server's catalogue, if the settings name a server. Nothing needs to wait for it.

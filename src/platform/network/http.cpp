@@ -1,5 +1,6 @@
 #include "platform/network/http.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
 #include <memory>
@@ -9,6 +10,8 @@ namespace Http {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+// An https address is not led on to plain http, where the answer could be changed on the way.
+constexpr const char* kSecureProtocols = "https";
 constexpr long kMostRedirects = 5;
 constexpr long kConnectSeconds = 10;
 constexpr long kFirstUnsuccessfulStatus = 300;
@@ -42,7 +45,7 @@ std::string Get(const std::string& address, Limits limits, const std::atomic<boo
   CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, address.starts_with("https://") ? kSecureProtocols : kProtocols);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1");
@@ -67,6 +70,24 @@ std::string Get(const std::string& address, Limits limits, const std::atomic<boo
 
 bool IsAddress(std::string_view text) {
   return (text.starts_with("http://") || text.starts_with("https://")) && text.find('\0') == std::string_view::npos;
+}
+
+bool IsSecureAddress(std::string_view text) {
+  if (!IsAddress(text)) return false;
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+  const std::string address(text);
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return false;
+  const auto part = [&](CURLUPart which) {
+    char* value = nullptr;
+    if (curl_url_get(url.get(), which, &value, 0) != CURLUE_OK) return std::string();
+    const std::unique_ptr<char, void (*)(void*)> owned(value, curl_free);
+    return std::string(value);
+  };
+  if (part(CURLUPART_SCHEME) == "https") return true;
+  const std::string host = part(CURLUPART_HOST);
+  in_addr ipv4{};
+  const bool isLoopbackIpv4 = inet_pton(AF_INET, host.c_str(), &ipv4) == 1 && (ntohl(ipv4.s_addr) >> 24) == 127;
+  return host == "localhost" || host == "[::1]" || isLoopbackIpv4;
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -19,6 +19,9 @@ std::string Get(const std::string& address, Limits limits, const std::atomic<boo
 
 bool IsAddress(std::string_view text);
 
+/// Whether what comes from the address cannot have been changed on its way: https, or http to this machine.
+bool IsSecureAddress(std::string_view text);
+
 /// `text` made fit to be one path segment or query value.
 std::string PercentEncode(std::string_view text);
 

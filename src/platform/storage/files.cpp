@@ -15,6 +15,7 @@ namespace {
 
 /// Leaves room for the suffixes that the game and Write add, within the usual 255 bytes.
 constexpr std::size_t kLongestName = 200;
+constexpr std::string_view kSetAsideMark = ".damaged-";
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -81,7 +82,7 @@ void WriteOrThrow(const fs::path& file, std::string_view bytes) {
 bool SetAside(const fs::path& file, std::string_view cause) {
   fs::path aside;
   for (int number = 1; aside.empty() || Exists(aside); ++number) {
-    aside = file.string() + ".damaged-" + std::to_string(number);
+    aside = file.string() + std::string(kSetAsideMark) + std::to_string(number);
   }
   std::error_code error;
   fs::rename(file, aside, error);
@@ -92,6 +93,14 @@ bool SetAside(const fs::path& file, std::string_view cause) {
   }
   Log::Tell(fmt::format("{} cannot be read ({}); it is kept as {}", file.string(), cause, aside.filename().string()));
   return true;
+}
+
+bool IsSetAside(const fs::path& file) {
+  const std::string name = file.filename().string();
+  const std::size_t mark = name.rfind(kSetAsideMark);
+  return mark != std::string::npos && mark > 0 &&
+         name.find_first_not_of("0123456789", mark + kSetAsideMark.size()) == std::string::npos &&
+         name.size() > mark + kSetAsideMark.size();
 }
 
 bool Exists(const fs::path& file) {

@@ -22,6 +22,8 @@ void WriteOrThrow(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames a file that cannot be understood to the first free "<name>.damaged-N", and says so.
 bool SetAside(const std::filesystem::path& file, std::string_view cause);
+/// Whether it is the name of a file that was set aside.
+bool IsSetAside(const std::filesystem::path& file);
 
 bool Exists(const std::filesystem::path& file);
 

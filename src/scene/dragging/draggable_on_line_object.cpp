@@ -58,8 +58,10 @@ void DraggableOnLineObject::MouseDown(Vec3 mousePosition) {
 }
 
 void DraggableOnLineObject::MouseDrag(Vec3 mousePosition) {
-  ClickableObject::MouseDrag(mousePosition);
-  if (moveOnClick) return;
+  // One that a tap sends on its way is dragged like any tap, into a pan. One that follows the finger holds the view
+  // still while it moves, as a thing dragged through the room does.
+  if (moveOnClick) return ClickableObject::MouseDrag(mousePosition);
+  InteractableObject::MouseDrag(mousePosition);
   const Vec3 wanted = objectStartPosition + WorldPoint(mousePosition) - mouseStartPosition;
   const float share = InverseLerp(startPosition[Axis()], endPosition[Axis()], wanted[Axis()]);
   object->SetLocalPosition(WithZ(Lerp(startPosition, endPosition, share), object->LocalPosition().z));

@@ -54,4 +54,6 @@ enum class DialogIDs {
   LevelDoneBattlePass = 52,
   BattlepassCurrentStateDialog,
   EpicLeaderboardDialog = 55,
+  /// A level that cannot open because a file of it is damaged.
+  LevelDamagedDialog,
 };

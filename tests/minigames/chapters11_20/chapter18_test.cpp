@@ -56,11 +56,16 @@ TEST_F(CelestialTempleTest, AButtonHeldAndDraggedLightsButEntersNothing) {
   EXPECT_TRUE(Holds("shown PlateLeftGame"));
 }
 
-TEST_F(CelestialTempleTest, AGoldPlateAtTheEndOfItsLineFadesAndTakesNoMoreInput) {
+TEST_F(CelestialTempleTest, AGoldPlateCountsOnlyAtTheEndOfItsTrackAndThenFades) {
   game.Quit();
-  Play("level 18.1 \n tap GoldLeft \n wait 0.4");
-  EXPECT_TRUE(Holds("shown GoldLeft"));
-  EXPECT_FALSE(Driver::Object("GoldLeft")->Get<Collider>()->IsEnabled());
+  // Let go half way, it stays there, and a tap moves nothing.
+  Play("level 18.1 \n press GoldLeft \n move -5.2,1.35 0.3 \n release \n wait 0.4 \n tap GoldLeft \n wait 0.4");
+  EXPECT_FALSE(Holds(R"(reaction "GoldLeft slid")"));
+  EXPECT_THAT(Driver::Object("GoldLeft")->Position().y, testing::FloatNear(1.35f, 0.05f));
+  // Flung to the end in one frame, where it goes quiet at once, it still counts.
+  Play("press GoldLeft \n move GoldLeftEnd+-1.75,0.5 0 \n release \n wait 0.1");
+  EXPECT_TRUE(Holds(R"(reaction "GoldLeft slid")"));
+  EXPECT_FALSE(Driver::Object("GoldLeft")->Get<BoxCollider>()->IsEnabled());
   Play("until not shown GoldLeft");
 }
 
@@ -129,10 +134,12 @@ TEST_F(CelestialTempleTest, ASkipBuildsBothGemsAndAGemPutAwayInMidSlideLandsLeve
 TEST_F(CelestialTempleTest, WhicheverCrystalHandleArrivesFirstLightsALampAndTheSecondOpensTheGate) {
   game.Quit();
   // The lamps light from the left, one for each handle that is down.
-  Play("level 18.4 \n tap HandleRight \n until reaction kristalJedan \n until shown LampLeft");
+  Play("level 18.4 \n drag HandleRight HandleRightEnd+-0.85,0 \n until reaction kristalJedan \n until shown LampLeft");
   EXPECT_FALSE(Holds("shown LampRight"));
   EXPECT_FALSE(Holds("shown Tube"));
-  Play("until not shown HandleRight \n tap HandleLeft \n until reaction kristalDva \n until shown Tube");
+  Play(
+      "until not shown HandleRight \n drag HandleLeft HandleLeftEnd+0.85,0 \n until reaction kristalDva \n until shown "
+      "Tube");
   EXPECT_FALSE(Holds("reaction kristalJedan"));
 }
 

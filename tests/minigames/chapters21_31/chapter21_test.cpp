@@ -318,6 +318,20 @@ TEST_F(SwampTest, ATapOnTheBiteThatArrivesAsTheFloatComesUpStillLandsTheBoot) {
   Play("until reaction fishing_shoe \n until reaction shoe_idle");
 }
 
+TEST_F(SwampTest, EveryPullThatLandsTheBootCountsAsTheCatch) {
+  // The rod reaches a little above the splash, and a press on the rod just before the float goes under is the rod's
+  // even when it is let go over the splash: both pull the rod itself, not the bite.
+  for (const char* pull :
+       {"until shown Bite \n tap Rod+0.5,2.27",
+        "wait 1.3 \n expect not shown Bite \n press Rod \n wait 0.15 \n expect shown Bite \n release"}) {
+    SCOPED_TRACE(pull);
+    game.Quit();
+    Play("level 21.3 \n tap Rod \n until reaction fishing_idle");
+    Play(pull);
+    Play("until reaction fishing_shoe \n until reaction 'Bite tapped' \n follow");
+  }
+}
+
 TEST_F(SwampTest, ATileChosenInASegmentThatTurnsWholeIsLetGoAndTilesTradeOnlyWithinTheirSegment) {
   Open("21.3", "Heron");
   // The second segment lies right from the start and turns whole at the first try anywhere; a tile chosen in it is

@@ -113,6 +113,53 @@ TEST_P(LevelListTest, TurnsWholePagesOfColumns) {
   }
 }
 
+// However the list is pushed, it comes to rest showing whole columns, and an arrow then goes three columns from there.
+TEST_P(LevelListTest, ComesToRestOnAWholePageAfterHastyPressesAndDrags) {
+  std::tie(game.options.width, game.options.height) = GetParam();
+  game.options.touch = game.options.width == 1024;
+  Play("menu 10.5 \n tap MainLevelsButton \n until shown LevelsPage \n wait 0.5");
+  const int start = ColumnsInView().at(0);
+  // Long enough for a flung list to slow down and stop.
+  const auto settle = [&] {
+    game.Wait(3);
+    const std::vector<int> columns = ColumnsInView();
+    EXPECT_EQ(columns.size(), 4u);
+    return columns.empty() ? -1 : columns.front();
+  };
+  const auto press = [&](const char* arrow, int times) {
+    for (int i = 0; i < times; ++i) {
+      game.TapAt(game.Aim(arrow));
+      game.Wait(0.12);
+    }
+  };
+  press("Earlier", 2);
+  EXPECT_EQ(settle(), std::max(start - 6, 0));
+  press("Later", 3);
+  EXPECT_EQ(settle(), std::max(start - 6, 0) + 9);
+
+  // A slow push and a flick, each by less than a column and a half.
+  int from = ColumnsInView().at(0);
+  const Vec2 left = game.Aim(fmt::format("Level {} button", 3 * from + 2)),
+             right = game.Aim(fmt::format("Level {} button", 3 * from + 5));
+  for (const double seconds : {1.0, 0.08}) {
+    game.Press(right);
+    game.Move(right + 1.4f * (left - right), seconds);
+    game.Release();
+    const int rest = settle();
+    EXPECT_GT(rest, from) << seconds;
+    press("Earlier", 1);
+    EXPECT_EQ(settle(), rest - 3) << seconds;
+    press("Later", 1);
+    EXPECT_EQ(settle(), rest) << seconds;
+    from = rest;
+  }
+  // A notch of the wheel, away from the player, is one column back.
+  if (!game.options.touch) {
+    game.Zoom(1);
+    EXPECT_EQ(settle(), from - 1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LevelListTest, testing::Values(std::pair(1280, 720), std::pair(1024, 768)));
 
 TEST_F(BookTest, ThePreviewFollowsAWindowThatChangesShape) {

@@ -1,5 +1,5 @@
-// Level 18.1: two plates of star buttons, each pressed in its own order, and the gold plates on the wall that slide
-// aside and fade, showing the orders engraved behind them.
+// Level 18.1: two plates of star buttons, each pressed in its own order, and the gold plates on the wall that slide up
+// and fade, showing the orders engraved behind them.
 #pragma once
 
 #include "minigames/chapters11_20/chapter18/ordered_buttons.h"

@@ -19,7 +19,8 @@ void OgledaloPiece_20_2::Describe(ClassInfo<OgledaloPiece_20_2>& info) {
   info.Field("finishPos", &OgledaloPiece_20_2::finishPos)
       .Field("distance", &OgledaloPiece_20_2::distance)
       .Field("time", &OgledaloPiece_20_2::time)
-      .Operation("Finish", &OgledaloPiece_20_2::Finish);
+      .Operation("Finish", &OgledaloPiece_20_2::Finish)
+      .Operation("SetSpriteOrder", &OgledaloPiece_20_2::SetSpriteOrder);
 }
 
 void OgledaloPiece_20_2::Validate() {

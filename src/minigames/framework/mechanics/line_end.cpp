@@ -5,7 +5,7 @@
 
 void LineEnd::Take(SceneObject& piece) {
   tempDragOnLine = piece.Get<DraggableOnLineObject>();
-  cubeCollider = piece.Get<Collider>();
+  cubeCollider = piece.Get<BoxCollider>();
 }
 
 bool LineEnd::Arrived() {

@@ -16,12 +16,15 @@ void GlidingScroll::OnEnable() {
   const Ref<ScrollView> view = Get<ScrollView>();
   scrollBar = axis == Axis::Horizontal ? view->horizontalBar : view->verticalBar;
   contentCoins = view->content;
+  stepMeasured = false;
   CallAfter("CalculateStepForScroll", measureDelay, &GlidingScroll::CalculateStepForScroll);
 }
 
 void GlidingScroll::CalculateStepForScroll() {
   const float length = axis == Axis::Horizontal ? contentCoins->Size().x : contentCoins->Size().y;
-  if (length > 0) step = cardPitch / length;
+  if (length <= 0) return;
+  step = cardPitch / length;
+  stepMeasured = true;
 }
 
 void GlidingScroll::MoveWhenCardNotVisible(bool forward, Ref<ButtonAction> button) {
@@ -32,7 +35,16 @@ void GlidingScroll::MoveWhenCardNotVisible(bool forward, Ref<ButtonAction> butto
 }
 
 void GlidingScroll::GlideBy(int cards, float seconds) {
-  Run(LerpScroll(Clamp01(scrollBar->Value() + static_cast<float>(cards) * step), seconds));
+  // A press while the list still glides goes on from where that glide was heading, so that quick presses add up to
+  // whole cards instead of starting from somewhere between two.
+  const float from = Landing(IsGliding() ? glideTarget : scrollBar->Value());
+  GlideTo(Clamp01(from + static_cast<float>(cards) * step), seconds);
+}
+
+void GlidingScroll::GlideTo(float target, float seconds) {
+  glide.Stop();
+  glideTarget = target;
+  glide = Run(LerpScroll(target, seconds));
 }
 
 Routine GlidingScroll::LerpScroll(float endValue, float time) {
@@ -40,5 +52,6 @@ Routine GlidingScroll::LerpScroll(float endValue, float time) {
     scrollBar->SetValue(Lerp(scrollBar->Value(), endValue, elapsed / time));
     co_await EndOfFrame();
   }
+  scrollBar->SetValue(endValue);
   if (std::exchange(moveForSelection, false) && lastSelectedButton) lastSelectedButton->CheckVisibilityAgain();
 }

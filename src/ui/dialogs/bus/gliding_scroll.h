@@ -31,6 +31,11 @@ class GlidingScroll : public Component {
   /// `pitch` is the distance from one card to the next.
   GlidingScroll(Axis along, float pitch) : axis(along), cardPitch(pitch) {}
   void GlideBy(int cards, float seconds = kGlideSeconds);
+  /// In place of any glide under way.
+  void GlideTo(float target, float seconds);
+  bool IsGliding() const { return glide.IsRunning(); }
+  /// Where a press starts counting from. The level list keeps to whole columns.
+  virtual float Landing(float value) const { return value; }
 
   Ref<ScrollBar> scrollBar;
   Ref<Box> contentCoins;
@@ -39,10 +44,14 @@ class GlidingScroll : public Component {
   float selectionSeconds = kGlideSeconds;
   /// By then the cards have been laid out.
   double measureDelay = 0.05;
+  /// `step` fits the cards as they are now laid out.
+  bool stepMeasured = false;
 
  private:
   Axis axis;
   float cardPitch;
   Ref<ButtonAction> lastSelectedButton;
   bool moveForSelection = false;
+  RoutineHandle glide;
+  float glideTarget = 0;
 };
