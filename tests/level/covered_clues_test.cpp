@@ -159,27 +159,37 @@ std::vector<Kept> KeptIn(const LevelView& view, bool ending) {
   return kept;
 }
 
-/// What the steps not yet done wait for, whether or not they can be taken now.
-std::set<std::string> StillToDo() {
-  std::set<std::string> names;
+/// What the steps not yet done wait for, whether or not they can be taken now, and the reactions that they fire.
+struct ToDo {
+  std::set<std::string> names, reactions;
+};
+
+ToDo StillToDo() {
+  ToDo toDo;
   for (const Ref<TaskCollection> collection : SingleLevelController::instance->level->taskCollection) {
     if (!collection || collection->isFinished) continue;
+    toDo.reactions.insert(collection->reactionID);
     for (const SingleTask& task : collection->tasks) {
       for (const TaskCondition& condition : task.conditions) {
-        if (!condition.completed) names.insert(condition.interactableNames.begin(), condition.interactableNames.end());
+        if (condition.completed) continue;
+        toDo.names.insert(condition.interactableNames.begin(), condition.interactableNames.end());
+        toDo.reactions.insert(condition.reactionID);
       }
     }
   }
-  return names;
+  return toDo;
 }
 
 /// A thing that a step still to be done asks the player to tap, use or take may lie over others: that step moves it,
-/// opens it or takes it away, as with a sack, a mound or a lid. A close-up's spot stays where it is.
-bool HidesOnPurpose(const SceneObject& object, const std::set<std::string>& toDo) {
+/// opens it or takes it away, as with a sack, a mound or a lid. So may a thing marked `Covering` until the reaction
+/// that takes it out of the way. A close-up's spot stays where it is.
+bool HidesOnPurpose(const SceneObject& object, const ToDo& toDo) {
+  const Ref<Covering> covering = object.GetAbove<Covering>();
+  if (covering && toDo.reactions.contains(covering->until)) return true;
   const Ref<InteractableCollection> thing = object.GetAbove<InteractableCollection>();
   if (!thing || thing->object->Get<ZoomZoneClickObject>()) return false;
   for (const Ref<InteractableObject> part : thing->object->GetAll<InteractableObject>()) {
-    if (toDo.contains(part->GetInteractableName())) return true;
+    if (toDo.names.contains(part->GetInteractableName())) return true;
   }
   return false;
 }
@@ -191,7 +201,7 @@ struct HiddenShare {
 };
 
 HiddenShare HiddenPart(Paintings& paintings, const Camera& camera, const std::vector<Drawn>& drawn, const Kept& kept,
-                       const std::set<std::string>& toDo, Rect screen) {
+                       const ToDo& toDo, Rect screen) {
   std::vector<const Drawn*> own, ground, over;
   Rect area;
   for (const Drawn& each : drawn) {
@@ -254,7 +264,7 @@ std::vector<std::string> HiddenThings(Paintings& paintings, const LevelView& vie
   const Vec2 middle(camera.object->Position());
   const Rect screen = Rect::Around(middle, 2.0f * camera.HalfExtent());
   const std::vector<Drawn> drawn = DrawnOfTheLevel(camera);
-  const std::set<std::string> toDo = StillToDo();
+  const ToDo toDo = StillToDo();
   std::vector<std::string> faults;
   for (const Kept& kept : KeptIn(view, ending)) {
     const HiddenShare part = HiddenPart(paintings, camera, drawn, kept, toDo, screen);
@@ -284,17 +294,22 @@ class CoveredClueFixtureTest : public LevelTest {
   Paintings paintings;
 };
 
-TEST_F(CoveredClueFixtureTest, AClueIsHiddenByWhatIsDrawnOverItAndBySackOnlyOnceItsStepIsDone) {
+TEST_F(CoveredClueFixtureTest, AClueIsHiddenByWhatIsDrawnOverItAndByACoverOnlyOnceItsStepIsDone) {
   using testing::ElementsAre;
   using testing::HasSubstr;
   Play("level 10.2");
-  // The urn stands behind the sign, and the sack lies over the note on purpose until it is tapped.
+  // The urn stands behind the sign, and the sack and the shutter lie over their clues on purpose until their steps.
   EXPECT_THAT(Hidden("as the level opens"), ElementsAre(HasSubstr("Sign/Look/Face/Clue/Clue3 (the clue) is")));
   EXPECT_THAT(Hidden("as the level opens"), ElementsAre(HasSubstr("under Level/Things/Room/Crate/Look/Before")));
   Play("tap Cover \n wait 1");
   EXPECT_THAT(Hidden("once the sack is tapped"),
               ElementsAre(HasSubstr("Sign/Look/Face/Clue/Clue3"), HasSubstr("Note/Look/Clue/Clue0 (the clue)"),
                           HasSubstr("Note/Look/Clue/Clue1 (the clue) is")));
+  Play("tap Bell \n wait 1");
+  EXPECT_THAT(Hidden("once the bell rings"),
+              ElementsAre(HasSubstr("Sign/Look/Face/Clue/Clue3"), HasSubstr("Note/Look/Clue/Clue0"),
+                          HasSubstr("Note/Look/Clue/Clue1"), HasSubstr("Slate/Look/Clue/Clue0 (the clue)"),
+                          HasSubstr("Slate/Look/Clue/Clue1 (the clue) is")));
 }
 
 class CoveredCluesTest : public testing::TestWithParam<std::string> {};
