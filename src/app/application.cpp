@@ -12,6 +12,12 @@ Application::Application(const Options& options) : engine(options.contentFolder)
   if (options.firstScene.empty()) return;
   platform->notifications.OfferDue([scene = options.firstScene] { Scene::Load(scene); });
   Step();
+  // What was stored could not all be had: the terminal has told why, and the player hears it once in the game.
+  if (!platform->preferences.CanStore()) {
+    platform->device.ShowToast("Your progress cannot be stored here. What you play now will not be kept.");
+  } else if (platform->preferences.WasSetAside()) {
+    platform->device.ShowToast("The stored progress could not be read, so the game starts afresh.");
+  }
   // Only focus: a resume at the start would read as the player's return.
   SetFocused(true);
 }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 8192;
+/// What a command line that makes no sense ends with.
+constexpr int kBadCommandLine = 2;
 
 /// An installed game's content lies beside its program's folder; otherwise it is the checkout's.
 std::filesystem::path DefaultContentFolder() {
@@ -50,6 +52,11 @@ int RunCommand(int argc, char** argv) {
   line.add_option("--content-dir", options.contentFolder, "Where the scenes, art and sounds are")->option_text("DIR");
   line.add_flag("--verbose", verbose, "Write the whole log to the terminal");
   CLI11_PARSE(line, argc, argv);
+  // Before the window, which would hide the message behind it.
+  if (const std::string refusal = DataFolder::Refusal(options.dataFolder); !refusal.empty()) {
+    std::cerr << "The data folder cannot be used: " << refusal << '\n';
+    return kBadCommandLine;
+  }
 
   window.width = size.at(0);
   window.height = size.at(1);

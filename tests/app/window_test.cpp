@@ -120,6 +120,17 @@ TEST_F(WindowTest, WithNoDisplaySaysSoAndNamesThePlayScripts) {
   EXPECT_THAT(ReadFile(In("errors")), testing::MatchesRegex("[^\n]*no display[^\n]*playtest[^\n]*\n"));
 }
 
+TEST_F(WindowTest, ADataFolderThatCannotBeOneIsRefusedBeforeTheWindowOpens) {
+  folder.Write("file", "x");
+  for (const std::string& dataFolder : {std::string(), In("file"), In("file") + "/inside"}) {
+    Process game(
+        fmt::format("env -u DISPLAY '{}' --data-dir '{}' 2>'{}'", BuiltProgram("marrowby"), dataFolder, In("errors")));
+    EXPECT_EQ(game.Wait(), 2) << dataFolder;
+    EXPECT_THAT(ReadFile(In("errors")), testing::StartsWith("The data folder cannot be used: ")) << dataFolder;
+  }
+  EXPECT_EQ(ReadFile(In("file")), "x");
+}
+
 std::string DesktopEntryValue(const fs::path& entry, const std::string& key) {
   std::istringstream lines(ReadFile(entry));
   for (std::string line; std::getline(lines, line);) {

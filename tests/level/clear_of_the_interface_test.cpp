@@ -1,4 +1,5 @@
-// What a level still asks the player to touch lies clear of the bar, the buttons and the coin counter: in the view
+// What a level still asks the player to touch lies clear of the bar, the buttons, the coin counter and the top and
+// bottom of the screen: in the view
 // that the level opens with, in the view that each close-up leaves when it closes, and in a view that the level glides
 // to by itself. Levels are found by their
 // folders and played both by their walkthroughs and by their hints alone, so a new level needs no entry.
@@ -18,6 +19,9 @@ constexpr std::array<std::string_view, 5> kInterface{"Inventory/Strap", "GamePla
 constexpr std::string_view kAquarium = "AquariumDropSpotScene";
 /// The share of a thing's tap area on screen that the interface may hide: an outline's worth.
 constexpr float kMostHidden = 0.1f;
+/// The share of a thing's tap area that the top or the bottom of the screen may cut off: a thing that stands on the
+/// edge looks cut, even when the rest of it is easily hit.
+constexpr float kMostCut = 0.02f;
 
 float AreaOf(const Rect& rect) { return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f); }
 
@@ -50,6 +54,12 @@ std::vector<std::string> CoveredThings(bool ending, bool chosenView) {
   const auto interface = InterfaceOnScreen();
   const Camera& camera = *Camera::Main();
   const Rect screen = camera.PixelRect();
+  // The screen's y grows upwards, as the world's does.
+  const CameraMoveController& mover = *CameraMoveController::instance;
+  const Vec3 at = mover.GetCameraPosition();
+  const bool canGoDown = mover.ClampBaseOnViewport(at - Vec3(0, 1, 0)).y < at.y - 0.01f;
+  const bool canGoUp = mover.ClampBaseOnViewport(at + Vec3(0, 1, 0)).y > at.y + 0.01f;
+  constexpr float kFar = 1e5f;
   std::vector<std::string> covered;
   std::set<const SceneObject*> seen;
   for (const Ref<InteractableObject> thing : Scene::FindAll<InteractableObject>()) {
@@ -59,8 +69,17 @@ std::vector<std::string> CoveredThings(bool ending, bool chosenView) {
     if (!wanted || !thing->isActive || !area || !area->IsLive() || !LiesInTheRoom(*thing->object)) continue;
     // A spot that also takes a drop is one thing.
     if (!seen.insert(thing->object).second) continue;
-    const Rect shown = Intersection(ScreenRectOf(camera, area->WorldBounds(), thing->object->Position().z), screen);
+    const Rect whole = ScreenRectOf(camera, area->WorldBounds(), thing->object->Position().z);
+    const Rect shown = Intersection(whole, screen);
     if (AreaOf(shown) <= 0) continue;
+    // A room is panned across, so the sides of the screen cut nothing off; the top and the bottom do where the view
+    // goes no further up or down.
+    const Rect band{whole.x, screen.y - (canGoDown ? kFar : 0), whole.width,
+                    screen.height + (canGoDown ? kFar : 0) + (canGoUp ? kFar : 0)};
+    const float cut = 1 - AreaOf(Intersection(whole, band)) / AreaOf(whole);
+    if (cut > kMostCut) {
+      covered.push_back(fmt::format("{} is {:.0f}% off the edge of the screen", thing->object->Path(), cut * 100));
+    }
     for (const auto& [name, part] : interface) {
       const float hidden = AreaOf(Intersection(shown, part)) / AreaOf(shown);
       if (hidden > kMostHidden) {

@@ -1,15 +1,21 @@
+#include "platform/storage/files.h"
 #include "platform/storage/sql.h"
 #include "support/platform_test.h"
 
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
 
 namespace {
 
 class Documents : public PlatformTest {
  protected:
+  std::filesystem::path File() const { return dataFolder.Path() / platform.settings.database; }
+  std::string LogText() const { return Files::Read(dataFolder.Path() / "log.txt").value_or(""); }
+
   DocumentDatabase& database = platform.database;
   const DocumentPath tables = DocumentPath("events") / "spring" / "tables";
 };
@@ -65,6 +71,56 @@ TEST_F(Documents, TwoGamesWriteIntoOneFileAtOnce) {
   }
   Step();
   EXPECT_EQ(Await(other.List(tables)).Result().size(), 2 * kEach);
+}
+
+TEST_F(Documents, ARecordThatCannotBeReadIsPassedOverAndLogged) {
+  const DocumentPath players = tables / "a" / "players";
+  Await(database.Set(players / "me", {{"Score", 5}}));
+  Await(database.Set(players / "you", {{"Score", 7}}));
+  {
+    SqlConnection other(File());
+    other.Run("INSERT INTO documents VALUES (?, NULL)", {players.Text()});
+    other.Run("INSERT INTO documents VALUES (?, x'31')", {players.Text()});
+    other.Run("INSERT INTO fields VALUES (?, 'you', 'Name', 'text', x'00')", {players.Text()});
+  }
+  const std::vector<Document> found = Await(database.List(players)).Result();
+  EXPECT_THAT(found, ElementsAre(Field(&Document::id, "me"), Field(&Document::id, "you")));
+  EXPECT_EQ(found.back().fields, (DocumentFields{{"Score", 7}}));
+  EXPECT_THAT(LogText(), HasSubstr("3 records of " + players.Text() + " cannot be read"));
+}
+
+TEST_F(Documents, ADamagedFileIsSetAsideAndAFreshOneMade) {
+  const std::string rubbish(5000, 'x');
+  const std::function<void()> spoilers[] = {
+      [&] { dataFolder.Write(File().filename(), rubbish); },
+      [&] { SqlConnection(File()).Run("CREATE TABLE documents (name TEXT)"); },
+  };
+  for (size_t i = 0; i < std::size(spoilers); ++i) {
+    std::filesystem::remove(File());
+    spoilers[i]();
+    DocumentDatabase fresh(platform.settings, dataFolder.Path());
+    EXPECT_TRUE(Await(fresh.Set(tables / "a", {{"Full", false}})).Succeeded()) << i;
+    EXPECT_TRUE(Await(fresh.Get(tables / "a")).Result().exists) << i;
+    EXPECT_TRUE(Files::Exists(File().string() + ".damaged-" + std::to_string(i + 1))) << i;
+  }
+  EXPECT_THAT(Files::Read(File().string() + ".damaged-1"), Optional(rubbish));
+  EXPECT_THAT(LogText(), HasSubstr("kept as " + File().filename().string() + ".damaged-2"));
+}
+
+TEST_F(Documents, AnotherGameOnTheFileGoesOnWithTheFreshOne) {
+  DocumentDatabase other(platform.settings, dataFolder.Path());
+  Await(database.Set(tables / "a"));
+  Await(other.Get(tables / "a"));
+  {
+    SqlConnection spoiler(File());
+    spoiler.Run("DROP TABLE fields");
+    spoiler.Run("CREATE TABLE fields (x)");
+  }
+  EXPECT_TRUE(Await(database.Set(tables / "b")).Succeeded());
+  EXPECT_TRUE(Await(other.Set(tables / "c")).Succeeded());
+  EXPECT_THAT(Await(database.List(tables)).Result(), ElementsAre(Field(&Document::id, "b"), Field(&Document::id, "c")));
+  EXPECT_TRUE(Files::Exists(File().string() + ".damaged-1"));
+  EXPECT_FALSE(Files::Exists(File().string() + ".damaged-2")) << "the fresh file was set aside too";
 }
 
 }  // namespace

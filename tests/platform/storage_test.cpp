@@ -5,6 +5,7 @@
 #include "platform/storage/binary_date_string.h"
 #include "platform/storage/files.h"
 #include "support/platform_test.h"
+#include "support/read_only.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -35,6 +36,15 @@ class FullDisk {
   rlimit before{};
   void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+/// Every file's name and a hash of its bytes.
+std::map<std::string, size_t> Contents(const std::filesystem::path& folder) {
+  std::map<std::string, size_t> contents;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    contents[file.path().filename()] = std::hash<std::string>()(Files::Read(file.path()).value_or("?"));
+  }
+  return contents;
+}
 
 TEST(PreferenceFile, KeepsValuesAndTheirTypesAcrossRuns) {
   const TempFolder folder;
@@ -75,6 +85,30 @@ TEST(PreferenceFile, ADamagedOneIsSetAside) {
   EXPECT_THAT(PreferenceStore(folder.Path()).Find("coins"), Pointee(Entry(1)));
 }
 
+TEST(PreferenceFile, InAReadOnlyFolderIsReadAndLeftAlone) {
+  for (const bool killed : {false, true}) {
+    for (const bool filesToo : {false, true}) {
+      const TempFolder folder, afterKill;
+      std::optional<PreferenceStore> last(folder.Path());
+      last->Set("coins", 5);
+      last->Commit();
+      if (killed) std::filesystem::copy(folder.Path(), afterKill.Path());
+      last.reset();
+      const std::filesystem::path& played = killed ? afterKill.Path() : folder.Path();
+      const auto before = Contents(played);
+      {
+        const ReadOnly readOnly(played, filesToo);
+        PreferenceStore store(played);
+        EXPECT_THAT(store.Find("coins"), Pointee(Entry(5))) << killed << filesToo;
+        EXPECT_FALSE(store.CanStore()) << killed << filesToo;
+        store.Set("coins", 6);
+        store.Commit();
+      }
+      EXPECT_EQ(Contents(played), before) << killed << filesToo;
+    }
+  }
+}
+
 TEST(FullDisks, LoseNothing) {
   const TempFolder folder;
   folder.Write("saves/slot", "old");
@@ -94,12 +128,51 @@ TEST(FullDisks, LoseNothing) {
   EXPECT_THAT(store.Find("hints"), Pointee(Entry(2))) << "it is written once there is room";
 }
 
+TEST(FullDisks, TakeNoLogInTheRoomThatProgressNeeds) {
+  const TempFolder folder;
+  const std::filesystem::path log = folder.Path() / "log.txt";
+  std::uintmax_t free = 100 * Log::kRoomForProgress;
+  Log::OpenFile(log, [&] { return std::optional(free); });
+  const std::string line(100, 'x');
+  const auto written = [&](int lines) {
+    const std::uintmax_t before = std::filesystem::file_size(log);
+    for (int i = 0; i < lines; ++i) Log::Error("{}", line);
+    return std::filesystem::file_size(log) - before;
+  };
+  EXPECT_GE(written(100), 100 * line.size());
+
+  free = Log::kRoomForProgress - 1;
+  EXPECT_LE(written(1000), 50 * line.size()) << "a little goes before the disk is looked at again";
+  EXPECT_EQ(written(1000), 0U);
+
+  free = 2 * Log::kRoomForProgress;
+  EXPECT_GE(written(100), 50 * line.size());
+  Log::CloseFile();
+  EXPECT_THAT(Files::Read(log).value_or(""),
+              testing::ContainsRegex("nearly full.*\n(.*\n)*.*[0-9]+ lines were left out"));
+}
+
 TEST(DataFolders, AreHeldByOneGameAtATime) {
   const TempFolder folder;
   std::optional<DataFolder> first(folder.Path());
   EXPECT_THROW(DataFolder{folder.Path()}, std::runtime_error);
   first.reset();
   EXPECT_NO_THROW(DataFolder{folder.Path()});
+}
+
+TEST(DataFolders, LoseTheDraftsOfWritesThatWereCutShort) {
+  const TempFolder folder;
+  const char* drafts[] = {"playerInfo0.dat.a1B2c3", "catalogue.json.ZZ9zz9", "saved_games/save1.dat.QwErTy"};
+  const char* kept[] = {"playerInfo0.dat", "notes.backup", "preferences.db-wal", "log.1.txt",
+                        "a.dat.abc12",     "a.dat.ab-d12", "a.dat.abcdefg",      "saved_games/save1.json"};
+  for (const char* file : drafts) folder.Write(file, "draft");
+  for (const char* file : kept) folder.Write(file, "kept");
+  {
+    const DataFolder opened(folder.Path());
+    const SavedGames games(Settings(), folder.Path());
+  }
+  for (const char* file : drafts) EXPECT_FALSE(Files::Exists(folder.Path() / file)) << file;
+  for (const char* file : kept) EXPECT_TRUE(Files::Exists(folder.Path() / file)) << file;
 }
 
 TEST(FileNames, FromOutsideStayInTheirFolder) {

@@ -172,6 +172,23 @@ TEST_F(RoomTest, HoldingAThingAtTheEdgeScrollsTheView) {
   Play("release \n expect not shown Stone");
 }
 
+// A plate that slides on its track and is also dropped somewhere has two parts that hear the drag; the view still
+// scrolls once a frame, as it does under a thing with one.
+TEST_F(RoomTest, AThingWithTwoDragPartsScrollsTheViewNoFasterThanOneWithOne) {
+  std::vector<float> scrolled;
+  for (const char* parts : {R"("DraggableOnDropObject": {})",
+                            R"("DraggableOnLineObject": { "startPosition": [0, 0, 0], "endPosition": [0, 1, 0] },
+                               "DraggableOnDropObject": {})"}) {
+    game.Quit();
+    Enter({Thing("Plate", {0, 0, 0}, parts)});
+    Play("press Plate \n move -10,0 0.2 \n wait 0.5");
+    scrolled.push_back(View().x);
+    Play("release");
+  }
+  EXPECT_LT(scrolled[0], -0.1f);
+  EXPECT_NEAR(scrolled[1], scrolled[0], 0.02f);
+}
+
 TEST_F(RoomTest, OnAScreenWiderThanTheBackdropZonesAndMovesStayCentred) {
   game.options.width = 2400;
   Enter(

@@ -7,6 +7,7 @@
 #include "platform/storage/preference_store.h"
 #include "platform/storage/sql.h"
 #include "support/game_test.h"
+#include "support/read_only.h"
 #include "support/walkthroughs.h"
 
 namespace {
@@ -109,9 +110,23 @@ TEST_F(GarbageTest, SettingsAndSlotsSpoilNothing) {
   for (const char* file : {"settings.json", "playerInfo0.dat", "playerInfo1.dat", "documents.db"}) {
     Files::Write(game.options.dataFolder / file, kNoise);
   }
-  Play("menu 15.5 \n tap SettingsGear \n wait 0.5 \n tap LoadFromSlot \n wait 2");
+  Play(
+      "menu 15.5 \n tap SettingsGear \n wait 0.5 \n tap LoadFromSlot \n expect log 'Toast: That save cannot be read' "
+      "\n wait 2");
   EXPECT_EQ(LevelOrder::instance->activeLevelIndex, 2);
   EXPECT_THAT(LogText(), testing::AllOf(HasSubstr("settings.json"), HasSubstr("playerInfo0.dat")));
+}
+
+TEST_F(GarbageTest, ProgressThatCannotBeHadIsToldOfInTheGame) {
+  Play("menu 15.5 \n quit");
+  {
+    const ReadOnly readOnly(game.options.dataFolder);
+    Play("start \n expect log 'Toast: Your progress cannot be stored here' \n until dialog MainMenu");
+    EXPECT_EQ(LevelOrder::instance->activeLevelIndex, 2) << "the progress that is there is played";
+    Play("quit");
+  }
+  Files::Write(game.options.dataFolder / "preferences.db", kNoise);
+  Play("start \n expect log 'Toast: The stored progress could not be read' \n until shown BirthYear");
 }
 
 }  // namespace

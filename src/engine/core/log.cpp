@@ -3,7 +3,9 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/ref.h"
@@ -12,9 +14,18 @@ namespace {
 
 constexpr size_t kLargestLogFile = size_t{2} << 20;
 constexpr size_t kMostKeptFaults = 100;
+/// The free space is looked at again after this many bytes of lines, or this long.
+constexpr size_t kBytesBetweenLooks = 4096;
+constexpr auto kTimeBetweenLooks = std::chrono::seconds(1);
 
 struct Outlets {
   std::unique_ptr<spdlog::logger> file;
+  Log::FreeSpace freeSpace;
+  /// Lines since the free space was last looked at, and whether the log has stopped for want of it.
+  size_t bytesSinceLook = 0;
+  std::chrono::steady_clock::time_point lastLook;
+  bool givingWay = false;
+  size_t linesLeftOut = 0;
   bool verbose = false;
   Trace::Watcher watcher;
   std::vector<std::string> faults;
@@ -28,7 +39,7 @@ void Log::Write(Level level, fmt::string_view text, fmt::format_args args) {
   constexpr spdlog::level::level_enum kFileLevels[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
                                                        spdlog::level::err, spdlog::level::critical};
   const std::string line = fmt::vformat(text, args);
-  if (outlets.file && (outlets.verbose || level > Level::Debug)) {
+  if (outlets.file && (outlets.verbose || level > Level::Debug) && HasRoomFor(line.size())) {
     outlets.file->log(kFileLevels[static_cast<int>(level)], spdlog::string_view_t(line));
   }
   if (outlets.verbose || level == Level::Fault) ToTerminal(line);
@@ -40,7 +51,40 @@ void Log::Tell(std::string_view text) {
   if (!outlets.verbose) ToTerminal(text);
 }
 
-void Log::OpenFile(const std::string& path) {
+bool Log::HasRoomFor(std::size_t bytes) {
+  outlets.bytesSinceLook += bytes;
+  const auto now = std::chrono::steady_clock::now();
+  if (outlets.bytesSinceLook < kBytesBetweenLooks && now - outlets.lastLook < kTimeBetweenLooks) {
+    outlets.linesLeftOut += outlets.givingWay;
+    return !outlets.givingWay;
+  }
+  outlets.bytesSinceLook = 0;
+  outlets.lastLook = now;
+  const std::optional<std::uintmax_t> free = outlets.freeSpace();
+  const bool wasGivingWay = std::exchange(outlets.givingWay, free && *free < kRoomForProgress);
+  if (outlets.givingWay && !wasGivingWay) {
+    outlets.file->error("The disk is nearly full, and the log stops so that progress can still be stored");
+    outlets.file->flush();
+  } else if (!outlets.givingWay && wasGivingWay) {
+    outlets.file->error("There is room on the disk again; {} lines were left out of the log", outlets.linesLeftOut);
+    outlets.linesLeftOut = 0;
+  }
+  outlets.linesLeftOut += outlets.givingWay;
+  return !outlets.givingWay;
+}
+
+void Log::OpenFile(const std::string& path, FreeSpace freeSpace) {
+  if (!freeSpace) {
+    freeSpace = [folder = std::filesystem::path(path).parent_path()]() -> std::optional<std::uintmax_t> {
+      std::error_code unknown;
+      const std::filesystem::space_info space = std::filesystem::space(folder, unknown);
+      return unknown ? std::nullopt : std::optional(space.available);
+    };
+  }
+  outlets.freeSpace = std::move(freeSpace);
+  outlets.bytesSinceLook = kBytesBetweenLooks;
+  outlets.givingWay = false;
+  outlets.linesLeftOut = 0;
   try {
     outlets.file = std::make_unique<spdlog::logger>(
         "game", std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kLargestLogFile, 1));

@@ -3,8 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +38,14 @@ class Log {
   /// An error that the player must hear of: it goes to the terminal too, but is no fault.
   static void Tell(std::string_view text);
 
-  /// Starts the log file, of bounded size. If it cannot be written the game goes on without.
-  static void OpenFile(const std::string& path);
+  /// The bytes free on a disk, if that can be told.
+  using FreeSpace = std::function<std::optional<std::uintmax_t>()>;
+  /// Less than this free on its disk, and the log writes nothing, so that progress can still be stored.
+  static constexpr std::uintmax_t kRoomForProgress = std::uintmax_t{1} << 20;
+
+  /// Starts the log file, of bounded size. If it cannot be written the game goes on without. By default the free space
+  /// is that of the file's own disk.
+  static void OpenFile(const std::string& path, FreeSpace freeSpace = {});
   static void CloseFile();
   /// Sends every line to the terminal as well.
   static void SetVerbose(bool verbose);
@@ -48,6 +56,8 @@ class Log {
 
   static bool Wants(Level level) { return level >= threshold; }
   static void Write(Level level, fmt::string_view text, fmt::format_args args);
+  /// Whether the file may take a line of that many bytes now.
+  static bool HasRoomFor(std::size_t bytes);
   static void UpdateThreshold();
 
   static inline Level threshold = Level::Warning;

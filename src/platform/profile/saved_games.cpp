@@ -26,7 +26,9 @@ std::string PlayedText(double seconds) {
 }  // namespace
 
 SavedGames::SavedGames(const Settings& settings, const fs::path& dataFolder)
-    : Service(settings), folder(dataFolder / "saved_games") {}
+    : Service(settings), folder(dataFolder / "saved_games") {
+  Files::RemoveDrafts(folder);
+}
 
 Request<std::string> SavedGames::Pick(const Picker& picker) {
   if (settings.Fails("gameServices.pick")) return Refuse<std::string>("gameServices.pick");

@@ -1,5 +1,6 @@
 #include "platform/remote/document_database.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "platform/remote/document_file.h"
 
@@ -35,11 +36,23 @@ Request<T> DocumentDatabase::InTurn(std::string_view call, bool pathIsValid, std
   // Every request has a thread of its own, so each waits for the one before it. The promise is kept on every way out.
   auto finished = std::make_shared<std::promise<void>>();
   std::shared_future<void> previous = std::exchange(latestCall, finished->get_future().share());
-  return AnswerFromWorker<T>(call, [this, previous, finished, work = std::move(work)] {
+  auto notes = std::make_shared<std::vector<std::string>>();
+  const Request<T> request = AnswerFromWorker<T>(call, [this, previous, finished, notes, work = std::move(work)] {
     if (previous.valid()) previous.wait();
     finished->set_value_at_thread_exit();
-    return work(*file);
+    try {
+      T result = work(*file);
+      *notes = file->TakeNotes();
+      return result;
+    } catch (...) {
+      *notes = file->TakeNotes();
+      throw;
+    }
   });
+  request.Then(nullptr, [notes](const Request<T>&) {
+    for (const std::string& note : *notes) Log::Error("{}", note);
+  });
+  return request;
 }
 
 Request<Document> DocumentDatabase::Get(const DocumentPath& document) {

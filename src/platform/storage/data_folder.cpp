@@ -9,8 +9,20 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "platform/storage/files.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Checked(const fs::path& path) {
+  if (const std::string refusal = DataFolder::Refusal(path); !refusal.empty()) {
+    throw std::runtime_error("The data folder cannot be used: " + refusal);
+  }
+  return fs::absolute(path);
+}
+
+}  // namespace
 
 fs::path DataFolder::DefaultPath() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -19,11 +31,18 @@ fs::path DataFolder::DefaultPath() {
   return fs::path(home ? home : ".") / ".local/share/marrowby";
 }
 
-DataFolder::DataFolder(const fs::path& path) : path(fs::absolute(path)) {
-  // A folder that cannot be made is no reason not to play: whatever fails to be stored in it says so.
-  std::error_code ignored;
-  fs::create_directories(path, ignored);
+std::string DataFolder::Refusal(const fs::path& path) {
+  if (path.empty()) return "no folder is named";
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (fs::is_directory(path, error)) return "";
+  if (Files::Exists(path)) return path.string() + " is a file, not a folder";
+  // A folder that may not be made is no reason not to play: whatever fails to be stored in it says so.
+  if (error == std::errc::not_a_directory) return path.string() + " lies inside a file";
+  return "";
+}
 
+DataFolder::DataFolder(const fs::path& path) : path(Checked(path)) {
   // Locking the folder itself works on a read-only disk too, and the lock ends with the process however that ends.
   lock = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -32,6 +51,8 @@ DataFolder::DataFolder(const fs::path& path) : path(fs::absolute(path)) {
   }
   // Before anything in the folder is read, so that the log tells what could not be.
   Log::OpenFile(this->path / "log.txt");
+  // Held, the folder is written by nobody else, so a draft in it was left by a run that ended while writing.
+  Files::RemoveDrafts(this->path);
 }
 
 DataFolder::~DataFolder() {

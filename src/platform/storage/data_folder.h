@@ -2,13 +2,18 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 class DataFolder {
  public:
   /// $XDG_DATA_HOME/marrowby, or ~/.local/share/marrowby.
   static std::filesystem::path DefaultPath();
 
-  /// Creates and locks the folder. Throws, with a message for the player, when another copy of the game holds it.
+  /// Why the game cannot keep its data in `path`, which is made if it is missing; empty when it can.
+  static std::string Refusal(const std::filesystem::path& path);
+
+  /// Creates and locks the folder. Throws, with a message for the player, when another copy of the game holds it or
+  /// when the path is refused.
   explicit DataFolder(const std::filesystem::path& path);
   ~DataFolder();
   DataFolder(const DataFolder&) = delete;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 
@@ -16,6 +17,17 @@ namespace {
 /// Leaves room for the suffixes that the game and Write add, within the usual 255 bytes.
 constexpr std::size_t kLongestName = 200;
 constexpr std::string_view kSetAsideMark = ".damaged-";
+/// A draft is named after its file, with a dot and six letters or digits added.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
+
+/// Only the game's own files are written by drafts, and all of them have an extension.
+bool IsDraftName(std::string_view name) {
+  if (name.size() <= kDraftSuffix.size()) return false;
+  const std::string_view file = name.substr(0, name.size() - kDraftSuffix.size());
+  const std::string_view suffix = name.substr(file.size() + 1);
+  return name[file.size()] == '.' && file.find('.') != std::string_view::npos &&
+         std::ranges::all_of(suffix, [](unsigned char c) { return std::isalnum(c); });
+}
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -41,7 +53,7 @@ std::error_code Replace(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path(), error);
   if (error) return error;
 
-  std::string draft = file.string() + ".XXXXXX";
+  std::string draft = file.string() + std::string(kDraftSuffix);
   const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
   if (descriptor < 0) return LastError();
   error = WriteAndSync(descriptor, bytes);
@@ -80,6 +92,12 @@ void WriteOrThrow(const fs::path& file, std::string_view bytes) {
 }
 
 bool SetAside(const fs::path& file, std::string_view cause) {
+  const SetAsideResult result = MoveAside(file, cause);
+  Log::Tell(result.message);
+  return result.moved;
+}
+
+SetAsideResult MoveAside(const fs::path& file, std::string_view cause) {
   fs::path aside;
   for (int number = 1; aside.empty() || Exists(aside); ++number) {
     aside = file.string() + std::string(kSetAsideMark) + std::to_string(number);
@@ -87,12 +105,11 @@ bool SetAside(const fs::path& file, std::string_view cause) {
   std::error_code error;
   fs::rename(file, aside, error);
   if (error) {
-    Log::Tell(
-        fmt::format("{} cannot be read ({}) and could not be set aside: {}", file.string(), cause, error.message()));
-    return false;
+    return {false, fmt::format("{} cannot be read ({}) and could not be set aside: {}", file.string(), cause,
+                               error.message())};
   }
-  Log::Tell(fmt::format("{} cannot be read ({}); it is kept as {}", file.string(), cause, aside.filename().string()));
-  return true;
+  return {true,
+          fmt::format("{} cannot be read ({}); it is kept as {}", file.string(), cause, aside.filename().string())};
 }
 
 bool IsSetAside(const fs::path& file) {
@@ -106,6 +123,15 @@ bool IsSetAside(const fs::path& file) {
 bool Exists(const fs::path& file) {
   std::error_code error;
   return fs::exists(file, error);
+}
+
+void RemoveDrafts(const fs::path& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error) || !IsDraftName(entry.path().filename().string())) continue;
+    if (fs::remove(entry.path(), error))
+      Log::Info("Removed {}, the draft of a write that was cut short", entry.path().string());
+  }
 }
 
 bool IsPlainName(std::string_view name) {

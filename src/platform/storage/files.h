@@ -25,7 +25,18 @@ bool SetAside(const std::filesystem::path& file, std::string_view cause);
 /// Whether it is the name of a file that was set aside.
 bool IsSetAside(const std::filesystem::path& file);
 
+struct SetAsideResult {
+  bool moved = false;
+  /// What SetAside tells.
+  std::string message;
+};
+/// The same for worker threads, which may not log.
+SetAsideResult MoveAside(const std::filesystem::path& file, std::string_view cause);
+
 bool Exists(const std::filesystem::path& file);
+
+/// Removes the drafts that a Write cut short left in `folder`, and says so. Call it only while nothing writes there.
+void RemoveDrafts(const std::filesystem::path& folder);
 
 /// Whether `name`, which may come from outside, names one entry of a folder and nothing else.
 bool IsPlainName(std::string_view name);

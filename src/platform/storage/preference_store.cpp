@@ -1,5 +1,11 @@
 #include "platform/storage/preference_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/sql.h"
@@ -29,16 +35,22 @@ std::optional<PreferenceStore::Entry> FromSql(const SqlValue& value) {
 PreferenceStore::PreferenceStore(const std::filesystem::path& dataFolder) {
   const std::filesystem::path file = dataFolder / kFileName;
   try {
+    // Even where the files could still be written, a folder that may not change is left as it is.
+    if (faccessat(AT_FDCWD, dataFolder.c_str(), W_OK, AT_EACCESS) != 0) {
+      throw SqlError(fmt::format("the folder cannot be written to ({})", std::strerror(errno)), false);
+    }
     try {
       Open(file);
     } catch (const SqlError& error) {
       if (!error.damaged || !Files::SetAside(file, error.what())) throw;
       const std::filesystem::path journal = file.string() + kJournalSuffix;
       if (Files::Exists(journal)) Files::SetAside(journal, error.what());
+      setAside = true;
       Open(file);
     }
   } catch (const SqlError& error) {
     Log::Tell(fmt::format("Progress cannot be stored in {}: {}", file.string(), error.what()));
+    ReadOnly(file);
   }
 }
 
@@ -56,12 +68,43 @@ void PreferenceStore::Open(const std::filesystem::path& file) {
   if (opened->Run("PRAGMA quick_check(1)") != std::vector<SqlRow>{{std::string("ok")}}) {
     throw SqlError("its pages do not agree", true);
   }
-  for (const SqlRow& row : opened->Run("SELECT key, value FROM preferences")) {
+  Load(*opened);
+  opened->Run("PRAGMA journal_mode = WAL");
+  connection = std::move(opened);
+}
+
+void PreferenceStore::ReadOnly(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  entries.clear();
+  if (!Files::Exists(file)) return;
+  // Reading a journal in place would need files beside it, so a copy elsewhere is read.
+  std::string copies = (fs::temp_directory_path() / "marrowby-XXXXXX").string();
+  if (!mkdtemp(copies.data())) {
+    return Log::Tell(fmt::format("Progress cannot be read from {}: {}", file.string(), std::strerror(errno)));
+  }
+  try {
+    for (const fs::path& original : {file, fs::path(file.string() + kJournalSuffix)}) {
+      if (!Files::Exists(original)) continue;
+      const fs::path copy = fs::path(copies) / original.filename();
+      fs::copy_file(original, copy);
+      fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    SqlConnection reader(fs::path(copies) / kFileName);
+    reader.Run("PRAGMA locking_mode = EXCLUSIVE");
+    Load(reader);
+  } catch (const std::exception& error) {
+    entries.clear();
+    Log::Tell(fmt::format("Progress cannot be read from {}: {}", file.string(), error.what()));
+  }
+  std::error_code ignored;
+  fs::remove_all(copies, ignored);
+}
+
+void PreferenceStore::Load(SqlConnection& sql) {
+  for (const SqlRow& row : sql.Run("SELECT key, value FROM preferences")) {
     const auto* key = std::get_if<std::string>(&row[0]);
     if (auto entry = FromSql(row[1]); key && entry) entries[*key] = std::move(*entry);
   }
-  opened->Run("PRAGMA journal_mode = WAL");
-  connection = std::move(opened);
 }
 
 const PreferenceStore::Entry* PreferenceStore::Find(std::string_view key) const {

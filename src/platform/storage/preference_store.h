@@ -15,7 +15,8 @@ class PreferenceStore {
  public:
   using Entry = std::variant<int, float, std::string>;
 
-  /// Opens the store of a data folder. A damaged file is set aside; without a usable disk, values last for this run.
+  /// Opens the store of a data folder. A damaged file is set aside; in a folder that cannot be written to, or without a
+  /// usable disk, values last for this run.
   explicit PreferenceStore(const std::filesystem::path& dataFolder);
   ~PreferenceStore();
 
@@ -30,8 +31,16 @@ class PreferenceStore {
   /// When the disk refuses, the changes are kept and go with a later commit.
   void Commit();
 
+  /// False when nothing will be stored in this run: what was stored is read, and changes last until the run ends.
+  bool CanStore() const { return connection != nullptr; }
+  /// Whether a damaged file was set aside, so that the game starts afresh.
+  bool WasSetAside() const { return setAside; }
+
  private:
   void Open(const std::filesystem::path& file);
+  /// Reads what it can, and changes nothing on the disk.
+  void ReadOnly(const std::filesystem::path& file);
+  void Load(SqlConnection& sql);
   void WriteChanges();
 
   std::unique_ptr<SqlConnection> connection;
@@ -39,5 +48,6 @@ class PreferenceStore {
   std::set<std::string> changedKeys;
   bool syncRequested = false;
   bool failing = false;
+  bool setAside = false;
   int commitsUntilRetry = 0;
 };

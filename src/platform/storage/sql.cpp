@@ -70,5 +70,6 @@ void SqlConnection::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   // The statements are fixed, so a plain error means that the tables are not the ones this game made.
   const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  throw SqlError(sqlite3_errmsg(connection.get()), damaged);
+  const bool moved = sqlite3_extended_errcode(connection.get()) == SQLITE_READONLY_DBMOVED;
+  throw SqlError(sqlite3_errmsg(connection.get()), damaged, moved);
 }

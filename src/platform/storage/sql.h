@@ -18,10 +18,13 @@ using SqlRow = std::vector<SqlValue>;
 
 class SqlError : public std::runtime_error {
  public:
-  SqlError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+  SqlError(const std::string& message, bool damaged, bool moved = false)
+      : std::runtime_error(message), damaged(damaged), moved(moved) {}
 
   /// The file's contents are at fault, as opposed to the disk or another program.
   bool damaged;
+  /// Another program has renamed the file since it was opened; opening the name again finds what is there now.
+  bool moved;
 };
 
 class SqlConnection {

@@ -165,6 +165,7 @@ Routine CameraMoveController::Scrolling(Vec3 target) {
 
 void CameraMoveController::CheckCameraMoveWithAssetDrag(Vec3 mousePos) {
   if (!ZoomZoneController::instance || IsAnyZoneOpen()) return;
+  if (std::exchange(edgeScrollFrame, Clock::Frame()) == Clock::Frame()) return;
   const Vec2 fromMiddle = Vec2(mainCam->ScreenToViewport(mousePos)) - 0.5f;
   if (std::max(std::abs(fromMiddle.x), std::abs(fromMiddle.y)) <= 0.5f - kEdgeBand) {
     timeHoldingInDragZone = 0;

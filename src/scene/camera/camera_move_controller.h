@@ -120,5 +120,7 @@ class CameraMoveController : public Component {
   RecentSteps<float> deltaZoom;
   Vec3 zoomInPosition{0};
   float timeHoldingInDragZone = 0;
+  /// The frame that last took an edge-scroll step: every part of a held thing asks, and one step a frame is due.
+  int64_t edgeScrollFrame = -1;
   RoutineHandle moveCamToHintPointTempCor;
 };

@@ -157,11 +157,13 @@ std::string PieceOn(const std::string& kind, int count, const std::string& place
 TEST_F(CrystalMineTest, TheBridgeTakesNoTouchUntilTheRopeHoldsIt) {
   Open("11.4", "Bridge");
   const std::string first = PieceOn("Plank", 9, "Place0"), second = PieceOn("Plank", 9, "Place1");
-  const Lie tapped = LieOf(second);
+  // The loose bridge sways, so a plank's lie is measured on the bridge.
+  const float angle = Driver::Object(second)->LocalAngle();
   Play("drag " + first + " Place2 \n tap " + second +
        " \n wait 1 \n expect not reaction moveTile1 \n expect not reaction rotateTile");
   EXPECT_TRUE(LiesOn(first, "Place0"));
-  EXPECT_EQ(LieOf(second), tapped);
+  EXPECT_TRUE(LiesOn(second, "Place1"));
+  EXPECT_NEAR(AngleDelta(Driver::Object(second)->LocalAngle(), angle), 0, 0.5f);
 }
 
 TEST_F(CrystalMineTest, APlankDraggedAlongTheBridgeTradesWithEachThatItPasses) {

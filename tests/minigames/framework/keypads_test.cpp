@@ -275,8 +275,9 @@ TEST_F(KeypadTest, EveryLockOfTheKitOpensThePadlockOnItsSpotOnceItsCloseUpHasClo
 }
 
 TEST_F(KeypadTest, ACodeThatTheWheelCannotShowIsRefused) {
-  EXPECT_THAT([&] { Open("dials", R"("code": [1, 6, 1])"); },
-              testing::ThrowsMessage<std::exception>(testing::HasSubstr("has 6 faces")));
+  EXPECT_THROW(Open("dials", R"("code": [1, 6, 1])"), std::exception) << "the level cannot be entered";
+  Play(
+      "expect dialog LevelDamagedDialog \n expect text DamagedFile levels/1.9/lock.json \n expect log \"has 6 faces\"");
 }
 
 }  // namespace

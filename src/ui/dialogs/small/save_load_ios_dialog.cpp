@@ -2,6 +2,7 @@
 
 #include "economy/wallet/user_inventory.h"
 #include "engine/assets/describe.h"
+#include "platform/platform.h"
 #include "platform/storage/files.h"
 #include "scene/constants.h"
 #include "services/gameservices/saves/save_load_controller.h"
@@ -15,6 +16,7 @@ void FillFromFile(SaveLoadSlotIOS& slot, int id, bool autoSave) {
   const auto record = SaveLoadController::ReturnDataForSlot(file);
   if (!record) {
     Files::SetAside(file, "it holds no save");
+    Platform::Get().device.ShowToast("That save cannot be read. Your progress is unchanged.");
     return;
   }
   // A wallet of its own: looking at a save must not touch the player's balances.
