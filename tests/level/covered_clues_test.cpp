@@ -132,6 +132,23 @@ Ref<SceneObject> CarrierOf(const SceneObject& clue) {
   return thing ? thing->object : above;
 }
 
+/// A needed thing may be one part of a plain group that moves and is drawn as one, as a racer whose body takes the
+/// wheel and whose shape is painted on it: what is painted on the group is the thing's own picture. The group is the
+/// highest object above the thing that takes no part in the level itself and holds no other thing, short of `within`.
+Ref<SceneObject> WholeOf(const Ref<SceneObject>& thing, const SceneObject* within) {
+  Ref<SceneObject> whole = thing;
+  for (Ref<SceneObject> above = whole->Parent(); above && above.Pointer() != within; above = above->Parent()) {
+    if (above->Get<InteractableCollection>() || above->Get<InteractableObject>()) break;
+    const auto others = above->GetAllBelow<InteractableCollection>(Hidden::Include);
+    if (std::ranges::any_of(
+            others, [&](const Ref<InteractableCollection>& other) { return !other->object->IsBelow(*thing); })) {
+      break;
+    }
+    whole = above;
+  }
+  return whole;
+}
+
 /// The clues and the needed things of the view: in the room, or in the open close-up.
 std::vector<Kept> KeptIn(const LevelView& view, bool ending) {
   const auto inView = [&](const SceneObject& object) {
@@ -154,7 +171,7 @@ std::vector<Kept> KeptIn(const LevelView& view, bool ending) {
     if (!wanted || !thing->isActive || !area || !area->IsLive() || !inView(*thing->object)) continue;
     // A zone holds its close-up: what is inside is looked at when it is open.
     if (view.closeup && thing->object == view.closeup) continue;
-    if (seen.insert(thing->object).second) kept.push_back({thing->object, "needed"});
+    if (seen.insert(thing->object).second) kept.push_back({WholeOf(thing->object, view.closeup.Pointer()), "needed"});
   }
   return kept;
 }
@@ -282,7 +299,8 @@ void CheckViews(const std::string& level, const std::function<void(Driver&)>& pl
              [&](const LevelView& view) { return HiddenThings(paintings, view, ending); });
 }
 
-/// A level of its own: a sign's last number under a crate, and a note under a sack that a tap moves too little.
+/// A level of its own: a sign's last number under a crate, a note under a sack that a tap moves too little, and
+/// painted carts, one behind a post.
 class CoveredClueFixtureTest : public LevelTest {
  protected:
   CoveredClueFixtureTest() {
@@ -298,18 +316,21 @@ TEST_F(CoveredClueFixtureTest, AClueIsHiddenByWhatIsDrawnOverItAndByACoverOnlyOn
   using testing::ElementsAre;
   using testing::HasSubstr;
   Play("level 10.2");
-  // The urn stands behind the sign, and the sack and the shutter lie over their clues on purpose until their steps.
-  EXPECT_THAT(Hidden("as the level opens"), ElementsAre(HasSubstr("Sign/Look/Face/Clue/Clue3 (the clue) is")));
-  EXPECT_THAT(Hidden("as the level opens"), ElementsAre(HasSubstr("under Level/Things/Room/Crate/Look/Before")));
+  // The urn stands behind the sign, the sack and the shutter lie over their clues on purpose until their steps, and the
+  // numbers painted on the carts are parts of them: only the post before the barrow hides one.
+  const auto cart = HasSubstr("Room/Barrow (needed) is");
+  EXPECT_THAT(Hidden("as the level opens"), ElementsAre(HasSubstr("Sign/Look/Face/Clue/Clue3 (the clue) is"), cart));
+  EXPECT_THAT(Hidden("as the level opens"), ElementsAre(HasSubstr("under Level/Things/Room/Crate/Look/Before"),
+                                                        HasSubstr("under Level/Things/Room/Post")));
   Play("tap Cover \n wait 1");
   EXPECT_THAT(Hidden("once the sack is tapped"),
               ElementsAre(HasSubstr("Sign/Look/Face/Clue/Clue3"), HasSubstr("Note/Look/Clue/Clue0 (the clue)"),
-                          HasSubstr("Note/Look/Clue/Clue1 (the clue) is")));
+                          HasSubstr("Note/Look/Clue/Clue1 (the clue) is"), cart));
   Play("tap Bell \n wait 1");
   EXPECT_THAT(Hidden("once the bell rings"),
               ElementsAre(HasSubstr("Sign/Look/Face/Clue/Clue3"), HasSubstr("Note/Look/Clue/Clue0"),
                           HasSubstr("Note/Look/Clue/Clue1"), HasSubstr("Slate/Look/Clue/Clue0 (the clue)"),
-                          HasSubstr("Slate/Look/Clue/Clue1 (the clue) is")));
+                          HasSubstr("Slate/Look/Clue/Clue1 (the clue) is"), cart));
 }
 
 class CoveredCluesTest : public testing::TestWithParam<std::string> {};
