@@ -3,25 +3,11 @@
 // that the level opens with, in the view that each close-up leaves when it closes, and in a view that the level glides
 // to by itself. Levels are found by their
 // folders and played both by their walkthroughs and by their hints alone, so a new level needs no entry.
-#include <functional>
-#include <set>
-
 #include "engine/core/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/widgets/box.h"
-#include "engine/widgets/canvas.h"
-#include "level/hints/hint_hand_controller.h"
-#include "level/single_level.h"
-#include "level/zones/zoom_zone_controller.h"
-#include "playtest/level_play.h"
-#include "scene/camera/camera_move_controller.h"
-#include "scene/interactables/interactable_object.h"
-#include "scene/interactables/zoom_zone_click_object.h"
-#include "scene/tasks/single_level_controller.h"
-#include "scene/tasks/task_collection.h"
-#include "support/game_test.h"
+#include "level/level_views.h"
 #include "support/walkthroughs.h"
-#include "ui/dialogs/ui_manager.h"
 
 namespace {
 
@@ -31,19 +17,11 @@ constexpr std::array<std::string_view, 5> kInterface{"Inventory/Strap", "GamePla
                                                      "GamePlayMenu/CoinsButton"};
 /// The aquarium, which every level ends at.
 constexpr std::string_view kAquarium = "AquariumDropSpotScene";
-/// How far aside, in units, a glide of the level's own takes the view.
-constexpr float kGlideAside = 0.5f;
 /// The share of a thing's tap area on screen that the interface may hide: an outline's worth.
 constexpr float kMostHidden = 0.1f;
 /// The share of a thing's tap area that the top or the bottom of the screen may cut off: a thing that stands on the
 /// edge looks cut, even when the rest of it is easily hit.
 constexpr float kMostCut = 0.02f;
-
-struct ScreenShape {
-  int width, height;
-  bool touch;
-};
-constexpr std::array<ScreenShape, 2> kScreens{{{1280, 720, false}, {1024, 768, true}}};
 
 float AreaOf(const Rect& rect) { return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f); }
 
@@ -68,30 +46,6 @@ std::vector<std::pair<std::string, Rect>> InterfaceOnScreen() {
   return parts;
 }
 
-/// The names that the open conditions of the steps that can be taken now wait for, and the close-ups that such steps
-/// are taken in. Without `ending`, what follows "Room solved" is left out: the view glides back to the middle for it.
-std::set<std::string> StillNeeded(bool ending) {
-  std::set<std::string> names;
-  for (const Ref<TaskCollection> collection : SingleLevelController::instance->level->taskCollection) {
-    if (collection && collection->reactionID == "Room solved" && !ending) break;
-    if (!collection || !collection->isActive || collection->isFinished) continue;
-    for (const SingleTask& task : collection->tasks) {
-      if (task.isCompleted) continue;
-      if (!task.zoomZone.empty()) names.insert(task.zoomZone);
-      for (const TaskCondition& condition : task.conditions) {
-        if (!condition.completed) names.insert(condition.interactableNames.begin(), condition.interactableNames.end());
-      }
-    }
-  }
-  return names;
-}
-
-bool LiesInTheRoom(const InteractableObject& thing) {
-  if (thing.object->GetAbove<Canvas>()) return false;
-  const Ref<SceneObject> above = thing.object->Parent();
-  return !above || !above->GetAbove<ZoomZoneClickObject>();
-}
-
 /// Each thing that the level still needs, partly on screen and hidden by the interface beyond an outline. A view that
 /// the level itself chose frames the room for the player, so there the aquarium that it ends at counts as well.
 std::vector<std::string> CoveredThings(bool ending, bool chosenView) {
@@ -112,7 +66,7 @@ std::vector<std::string> CoveredThings(bool ending, bool chosenView) {
     const auto spot = thing->Get<ZoomZoneClickObject>();
     const bool wanted = needed.contains(thing->GetInteractableName()) || (spot && needed.contains(spot->zoomZoneId));
     const Ref<Collider> area = thing->Get<Collider>();
-    if (!wanted || !thing->isActive || !area || !area->IsLive() || !LiesInTheRoom(*thing)) continue;
+    if (!wanted || !thing->isActive || !area || !area->IsLive() || !LiesInTheRoom(*thing->object)) continue;
     // A spot that also takes a drop is one thing.
     if (!seen.insert(thing->object).second) continue;
     const Rect whole = ScreenRectOf(camera, area->WorldBounds(), thing->object->Position().z);
@@ -136,58 +90,9 @@ std::vector<std::string> CoveredThings(bool ending, bool chosenView) {
   return covered;
 }
 
-/// Plays a level on both screens, and checks every view that the level opens with or that a close-up leaves. Led by
-/// its walkthrough, it also checks each view that a glide of the level's own leaves, with no close-up open: one
-/// that a reaction moves the view to, and the middle that a solved room returns to.
 void CheckViews(const std::string& level, const std::function<void(Driver&)>& play, std::string_view led, bool ending) {
-  for (const ScreenShape& size : kScreens) {
-    Driver game({.width = size.width, .height = size.height, .touch = size.touch});
-    int views = 0;
-    // The close-up that was open last, empty before the level's first look, and none once the view has been looked at.
-    std::optional<std::string> lastZone = "";
-    // A glide that only zooms out, as a step in the room or a closing close-up ends, keeps the view where it was.
-    std::optional<float> glideFrom;
-    bool glided = false;
-    if (ending) {
-      game.afterStep = [&] {
-        if (!SingleLevelController::instance || !SingleLevelController::instance->level) return;
-        const CameraMoveController& camera = *CameraMoveController::instance;
-        const float x = camera.GetCameraPosition().x;
-        if (camera.isCameraMoving()) {
-          if (!glideFrom) glideFrom = x;
-          return;
-        }
-        if (glideFrom && std::abs(x - *glideFrom) > kGlideAside && !ZoomZoneController::instance->isSomethingOpened()) {
-          glided = true;
-        }
-        glideFrom.reset();
-      };
-    }
-    game.beforePress = [&] {
-      if (!UIManager::instance->IsGameplayOnlyActive() || !SingleLevelController::instance->level) return;
-      if (ZoomZoneController::instance->isSomethingOpened()) {
-        lastZone = ZoomZoneController::instance->GetOpenedZoomZoneId();
-        glided = false;
-        return;
-      }
-      // In the tutorial the hint hand glides the view to what it shows next, and is still up as that is pressed.
-      if (HintHandController::instance->isHintActive()) glided = false;
-      if (!lastZone && !glided) return;
-      const std::string view = glided              ? "after the level glides the view"
-                               : lastZone->empty() ? "as the level opens"
-                                                   : "after " + *lastZone + " closes";
-      const bool chosen = glided;
-      lastZone.reset();
-      glided = false;
-      ++views;
-      for (const std::string& fault : CoveredThings(ending, chosen)) {
-        ADD_FAILURE() << level << " " << led << " at " << size.width << "x" << size.height << ", " << view << ": "
-                      << fault;
-      }
-    };
-    play(game);
-    EXPECT_GT(views, 0) << level << " " << led << " never pressed in the room";
-  }
+  CheckViews(level, play, led, ending, false,
+             [&](const LevelView& view) { return CoveredThings(ending, view.chosen); });
 }
 
 class ClearOfTheInterfaceTest : public testing::TestWithParam<std::string> {};

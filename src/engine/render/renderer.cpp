@@ -1,7 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/assets/content.h"
 #include "engine/assets/describe.h"
+#include "engine/core/camera.h"
 
 SortingLayer SortingLayer::Named(std::string_view name) {
   if (name == "Default") return {};
@@ -22,6 +26,24 @@ void Renderer::Describe(ClassInfo<Renderer>& info) {
       .Field("material", &Renderer::material)
       .Field("look", &Renderer::look)
       .Field("maskInteraction", &Renderer::maskInteraction);
+}
+
+std::vector<Renderer*> Renderer::InDrawOrder(const Camera& camera) {
+  struct Placed {
+    std::tuple<int, int, float> place;
+    Renderer* renderer;
+  };
+  const float cameraZ = camera.object->Position().z;
+  std::vector<Placed> seen;
+  for (const auto& [serial, renderer] : Live()) {
+    const float z = renderer->object->Position().z;
+    if (!camera.layers.Has(renderer->object->layer) || !(z >= cameraZ)) continue;
+    seen.push_back({{renderer->sortingLayer.rank, renderer->order, -z}, renderer.Pointer()});
+  }
+  std::ranges::stable_sort(seen, {}, &Placed::place);
+  std::vector<Renderer*> renderers(seen.size());
+  std::ranges::transform(seen, renderers.begin(), &Placed::renderer);
+  return renderers;
 }
 
 Rect Renderer::Bounds() const {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/render/live_list.h"
 #include "engine/render/material.h"
 
+class Camera;
 class DrawList;
 class ReadContext;
 class Value;
@@ -30,6 +32,8 @@ class Renderer : public Component {
  public:
   static void Describe(ClassInfo<Renderer>& info);
   static const LiveEntry<Renderer>::List& Live() { return LiveEntry<Renderer>::All(); }
+  /// What a camera draws, back to front: what it sees of its layers, from its own depth on.
+  static std::vector<Renderer*> InDrawOrder(const Camera& camera);
 
   void OnEnable() override { entry.Join(this); }
   void OnDisable() override { entry.Leave(); }

@@ -34,25 +34,6 @@ Batcher::View ViewOf(const Camera& camera, Vec2 surfaceSize) {
   return {toPixels, surfaceSize, viewport};
 }
 
-// Back to front.
-std::vector<Renderer*> RenderersSeenBy(const Camera& camera) {
-  struct Placed {
-    std::tuple<int, int, float> place;
-    Renderer* renderer;
-  };
-  const float cameraZ = camera.object->Position().z;
-  std::vector<Placed> seen;
-  for (const auto& [serial, renderer] : Renderer::Live()) {
-    const float z = renderer->object->Position().z;
-    if (!camera.layers.Has(renderer->object->layer) || !(z >= cameraZ)) continue;
-    seen.push_back({{renderer->sortingLayer.rank, renderer->order, -z}, renderer.Pointer()});
-  }
-  std::ranges::stable_sort(seen, {}, &Placed::place);
-  std::vector<Renderer*> renderers(seen.size());
-  std::ranges::transform(seen, renderers.begin(), &Placed::renderer);
-  return renderers;
-}
-
 /// Makes one mask of each set of sprite masks that some renderer is under.
 class MaskSets {
  public:
@@ -149,7 +130,7 @@ CameraBatches ScenePainter::Collect(const Camera& camera, Vec2 surfaceSize) {
   Batcher batcher(ViewOf(camera, surfaceSize),
                   [this](const Picture& picture, float scale) { return TextureFor(picture, scale); });
   MaskSets masks(camera, batcher);
-  for (Renderer* renderer : RenderersSeenBy(camera)) {
+  for (Renderer* renderer : Renderer::InDrawOrder(camera)) {
     const int mask = masks.For(*renderer);
     if (mask == BatchState::kNoMask && renderer->maskInteraction == MaskInteraction::VisibleInside) continue;
     const bool outside = mask != BatchState::kNoMask && renderer->maskInteraction == MaskInteraction::VisibleOutside;
