@@ -406,9 +406,13 @@ TEST_F(TextureCacheTest, ASharperSizeReplacesTheSmallerAsItComesButNotInAFrameTh
 }
 
 TEST_F(TextureCacheTest, APictureAwaitedTwiceOverWhileItsSmallerSizeComesIsCollectedOnce) {
-  WriteContent("plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><rect
-      width="200" height="200" fill="#ff0000"/></svg>)");
-  // So large that while it is painted, no other picture is.
+  // Many small shapes, so that even its smallest size takes the painters a while: the frames below ask for it sooner.
+  std::string plain = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><rect width="200"
+      height="200" fill="#ff0000"/>)";
+  for (int i = 0; i < 40'000; ++i)
+    plain += fmt::format(R"(<circle cx="{}" cy="{}" r="3" fill="#ff0000"/>)", i % 200, i / 200);
+  WriteContent("plain.svg", plain + "</svg>");
+  // So large that while it is painted, no other large picture is.
   WriteContent("huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="3000"><rect
       width="4000" height="3000" fill="#0000ff"/></svg>)");
   const SharedSource source = Picture::Load("plain.svg").Source();
