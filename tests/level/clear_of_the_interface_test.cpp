@@ -90,16 +90,15 @@ std::vector<std::string> CoveredThings(bool ending, bool chosenView) {
   return covered;
 }
 
-void CheckViews(const std::string& level, const std::function<void(Driver&)>& play, std::string_view led, bool ending) {
-  CheckViews(level, play, led, ending, false,
-             [&](const LevelView& view) { return CoveredThings(ending, view.chosen); });
+void CheckViews(const std::string& level, const LevelRun& run) {
+  CheckViews(level, run.play, run.led, run.toTheEnd, false,
+             [&](const LevelView& view) { return CoveredThings(run.toTheEnd, view.chosen); });
 }
 
 class ClearOfTheInterfaceTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(ClearOfTheInterfaceTest, WhatTheLevelNeedsIsNotUnderTheInterface) {
-  CheckViews(
-      GetParam(), [&](Driver& game) { game.RunFile(WalkthroughOf(GetParam())); }, "led by its walkthrough", true);
+  CheckViews(GetParam(), ByItsWalkthrough(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ClearOfTheInterfaceTest, testing::ValuesIn(LevelNames()), TestNameOfLevel);
@@ -110,9 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ClearOfTheInterfaceTest, testing::ValuesIn(Leve
 class ClearOfTheInterfaceByHintsTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(ClearOfTheInterfaceByHintsTest, WhatTheHintsLeadToIsNotUnderTheInterface) {
-  CheckViews(
-      GetParam(), [&](Driver& game) { game.Run(fmt::format("level {}\nfollow", GetParam())); }, "led by the hints",
-      false);
+  CheckViews(GetParam(), ByTheHints(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ClearOfTheInterfaceByHintsTest, testing::ValuesIn(LevelNames()), TestNameOfLevel);

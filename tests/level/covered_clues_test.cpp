@@ -293,10 +293,10 @@ std::vector<std::string> HiddenThings(Paintings& paintings, const LevelView& vie
   return faults;
 }
 
-void CheckViews(const std::string& level, const std::function<void(Driver&)>& play, std::string_view led, bool ending) {
+void CheckViews(const std::string& level, const LevelRun& run) {
   Paintings paintings;
-  CheckViews(level, play, led, ending, true,
-             [&](const LevelView& view) { return HiddenThings(paintings, view, ending); });
+  CheckViews(level, run.play, run.led, run.toTheEnd, true,
+             [&](const LevelView& view) { return HiddenThings(paintings, view, run.toTheEnd); });
 }
 
 /// A level of its own: a sign's last number under a crate, a note under a sack that a tap moves too little, and
@@ -336,8 +336,7 @@ TEST_F(CoveredClueFixtureTest, AClueIsHiddenByWhatIsDrawnOverItAndByACoverOnlyOn
 class CoveredCluesTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(CoveredCluesTest, WhatTheLevelShowsIsNotHiddenByItsOwnThings) {
-  CheckViews(
-      GetParam(), [&](Driver& game) { game.RunFile(WalkthroughOf(GetParam())); }, "led by its walkthrough", true);
+  CheckViews(GetParam(), ByItsWalkthrough(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CoveredCluesTest, testing::ValuesIn(LevelNames()), TestNameOfLevel);
@@ -346,9 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, CoveredCluesTest, testing::ValuesIn(LevelNames(
 class CoveredCluesByHintsTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(CoveredCluesByHintsTest, WhatTheHintsLeadToIsNotHiddenByItsOwnThings) {
-  CheckViews(
-      GetParam(), [&](Driver& game) { game.Run(fmt::format("level {}\nfollow", GetParam())); }, "led by the hints",
-      false);
+  CheckViews(GetParam(), ByTheHints(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CoveredCluesByHintsTest, testing::ValuesIn(LevelNames()), TestNameOfLevel);

@@ -24,6 +24,7 @@
 #include "scene/tasks/single_level_controller.h"
 #include "scene/tasks/task_collection.h"
 #include "support/game_test.h"
+#include "support/walkthroughs.h"
 #include "ui/dialogs/ui_manager.h"
 
 struct ScreenShape {
@@ -86,6 +87,22 @@ struct LevelView {
 
 /// How far aside, in units, a glide of the level's own takes the view.
 inline constexpr float kGlideAside = 0.5f;
+
+/// One way of playing a level for a check: what leads it, and whether it plays to the level's end. The hints lead the
+/// view elsewhere than a walkthrough does, and open close-ups in their own order.
+struct LevelRun {
+  std::function<void(Driver&)> play;
+  std::string_view led;
+  bool toTheEnd;
+};
+
+inline LevelRun ByItsWalkthrough(const std::string& level) {
+  return {[level](Driver& game) { game.RunFile(WalkthroughOf(level)); }, "led by its walkthrough", true};
+}
+
+inline LevelRun ByTheHints(const std::string& level) {
+  return {[level](Driver& game) { game.Run(fmt::format("level {}\nfollow", level)); }, "led by the hints", false};
+}
 
 /// Plays a level on both screens, and reports what `faults` finds in each view that the level opens with or that a
 /// close-up leaves. With `glides` it also looks at each view that a glide of the level's own leaves, with no close-up
