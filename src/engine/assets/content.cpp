@@ -29,6 +29,8 @@ struct State {
   Documents sources, documents;
   /// The labels that templates give, kept in place of the sources, as most files are read only for their labels.
   std::map<std::string, std::vector<std::string>, std::less<>> givenByTemplate;
+  /// Each file's own labels once asked for: a level's files are asked for them several times as it loads.
+  std::map<std::string, std::vector<std::string>, std::less<>> labelsOf;
   /// The files by label, made when a union is first asked for.
   std::map<std::string, std::vector<std::string>> byLabel;
   bool checking = false;
@@ -127,6 +129,7 @@ void Content::Rescan() {
   state.sources.clear();
   state.documents.clear();
   state.givenByTemplate.clear();
+  state.labelsOf.clear();
   for (size_t i = 0; i < state.folders.size(); ++i) Scan(i);
 }
 
@@ -197,14 +200,17 @@ std::vector<std::string> Content::Matching(const std::string& pattern) {
 }
 
 std::vector<std::string> Content::LabelsOf(const std::string& path) {
+  if (const auto known = state.labelsOf.find(path); known != state.labelsOf.end()) return known->second;
   std::vector<std::string> labels = FoldersOf(path);
-  if (!path.ends_with(".json")) return labels;
-  const std::shared_ptr<const Value> source = SourceForLabels(path);
-  // A file with parameters is only there to be included.
-  if (source->Find("params")) return labels;
-  ContentError::At(path,
-                   [&] { std::ranges::copy(LabelsIn(*source, kLongestTemplateChain), std::back_inserter(labels)); });
-  return labels;
+  if (path.ends_with(".json")) {
+    const std::shared_ptr<const Value> source = SourceForLabels(path);
+    // A file with parameters is only there to be included.
+    if (!source->Find("params")) {
+      ContentError::At(
+          path, [&] { std::ranges::copy(LabelsIn(*source, kLongestTemplateChain), std::back_inserter(labels)); });
+    }
+  }
+  return state.labelsOf[path] = std::move(labels);
 }
 
 std::vector<std::string> Content::Labelled(const std::vector<std::string>& labels, Join join) {
