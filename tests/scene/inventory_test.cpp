@@ -99,6 +99,16 @@ TEST_F(RoomTest, PiecesAreCountedInTheirParentsSlot) {
   EXPECT_EQ(AssetBar::instance->getNumberOfActiveAssets(), 1);
 }
 
+TEST_F(RoomTest, ASlotTakenOutOfTheBarWhileItsItemFliesInStaysOut) {
+  Enter({Item("Cup", {-3, 0}) + Item("Jug", {3, 0}), Goal("taken", kTakeCup), Slot("Cup") + Slot("Jug")});
+  The<CollectableObject>("Things/Cup")->AutoCollect();
+  The<CollectableObject>("Things/Jug")->AutoCollect();
+  Play("wait 0.2");
+  The<InventoryObjectCollection>("Bar/Cup")->RemoveFromAssetbar();
+  Play("wait 3 \n expect not shown Bar/Cup \n expect shown Bar/Jug");
+  EXPECT_EQ(AssetBar::instance->getNumberOfActiveAssets(), 1);
+}
+
 TEST_F(RoomTest, AnUnfinishedItemOpensItsZoneWithOrWithoutAnotherOpenAndIsCraftedThere) {
   Enter({Item("Rod", {-3, 0}) + Item("Hook", {3, 0}) +
              Thing("Spot", {0, 3, 0}, R"("ZoomZoneClickObject": { "zoomZoneId": "Box" })"),

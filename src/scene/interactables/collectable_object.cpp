@@ -133,7 +133,8 @@ Routine CollectableObject::ScaleUpAndMoveToAssetbar() {
   co_await Pulse();
   co_await FlyIntoSlot();
   object->SetLocalScale(originalScale * toAssetBarScale);
-  AssetBar::instance->AddAsset(object);
+  // A slot that was taken out of the bar while the item flew stays out.
+  if (AssetBar::instance->HoldsPlaceFor(object)) AssetBar::instance->AddAsset(object);
   object->SetActive(false);
 }
 

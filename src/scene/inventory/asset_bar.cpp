@@ -125,6 +125,12 @@ void AssetBar::AddAsset(Ref<SceneObject> obj) {
   FixDividers();
 }
 
+bool AssetBar::HoldsPlaceFor(Ref<SceneObject> obj) const {
+  const auto slot = SlotFor(obj);
+  const auto shown = slot && slot->hasParent() ? slot->GetParent() : slot;
+  return shown && shown->object->IsActiveSelf();
+}
+
 void AssetBar::RemoveAsset(Ref<SceneObject> obj) {
   SingleLevelController::instance->ForceDisableItemName();
   if (const auto slot = SlotFor(obj)) {

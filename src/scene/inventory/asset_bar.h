@@ -34,6 +34,9 @@ class AssetBar : public Component {
   void ActivateAssetAsLast(Ref<SceneObject> obj);
   /// The item has arrived in its slot.
   void AddAsset(Ref<SceneObject> obj);
+  /// Whether the bar still holds a place for the item: false once its slot has been taken out of the bar, as a
+  /// reaction may do while the item is still on its way there. A piece's place is its parent's slot.
+  bool HoldsPlaceFor(Ref<SceneObject> obj) const;
   void RemoveAsset(Ref<SceneObject> obj);
   void FixDividers();
   void RemoveDividers();
