@@ -249,16 +249,16 @@ TEST_F(AquariumTest, TheLockerOpensInTheFrameOfThePressThatCompletesItsCode) {
   EXPECT_EQ(ending, Steps{"finish"});
 }
 
-TEST_F(AquariumTest, AFishButtonIsPushedAsideUntilItsReleaseAndFifteenRightPressesNeverOpenThePanel) {
+TEST_F(AquariumTest, AFishButtonIsPushedAsideAndLitUntilItsReleaseAndFifteenRightPressesNeverOpenThePanel) {
   Open("25.4", "Fishes");
   const Vec3 rest = At("Rest0");
   game.Press(Driver::ScreenPointOf(At("Blue0")));
   game.Step();
-  Play("expect reaction fishPress");
+  Play("expect reaction fishPress \n expect shown Blue0/Lit \n expect not shown Blue2/Lit");
   EXPECT_NEAR(Distance2D(At("Blue0"), rest + Vec3(0.25f, 0, 0)), 0, 1e-4);
   game.Release();
   game.Step();
-  Play("expect reaction fishRelease");
+  Play("expect reaction fishRelease \n expect not shown Blue0/Lit");
   EXPECT_NEAR(Distance2D(At("Blue0"), rest), 0, 1e-4);
   // With that one, eight blue and seven orange: the sequence's last fifteen, but not sixteen presses.
   Play("tap Blue2 Blue4 Blue0 Blue2 Blue4 Blue0 Blue2 \n tap Orange1 Orange3 Orange5 Orange1 Orange3 Orange5 Orange1");

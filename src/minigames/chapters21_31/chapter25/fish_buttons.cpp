@@ -20,9 +20,19 @@ void FishButton_25_4::Validate() {
   if (!startPosition) throw ContentError("a fish button needs its startPosition");
 }
 
-void FishButton_25_4::Press() { object->SetPosition(startPosition->Position() + Vec3(kPushed, 0, 0)); }
+void FishButton_25_4::Press() {
+  object->SetPosition(startPosition->Position() + Vec3(kPushed, 0, 0));
+  ShowLit(true);
+}
 
-void FishButton_25_4::Release() { object->SetPosition(startPosition->Position()); }
+void FishButton_25_4::Release() {
+  object->SetPosition(startPosition->Position());
+  ShowLit(false);
+}
+
+void FishButton_25_4::ShowLit(bool lit) {
+  if (const auto look = object->Find("Lit")) look->SetActive(lit);
+}
 
 void FishButtonController_25_4::Describe(ClassInfo<FishButtonController_25_4>& info) {
   info.Field("finalCombination", &FishButtonController_25_4::finalCombination)

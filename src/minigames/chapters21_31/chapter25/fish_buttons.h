@@ -11,12 +11,15 @@ class FishButton_25_4 final : public Component {
   static void Describe(ClassInfo<FishButton_25_4>& info);
   void Validate() override;
 
-  /// Pushed aside from its rest, until `Release`.
+  /// Pushed aside from its rest and lit by its child "Lit", where it has one, until `Release`.
   void Press();
   void Release();
 
   Ref<SceneObject> startPosition;
   bool blue = true;
+
+ private:
+  void ShowLit(bool lit);
 };
 
 class FishButtonController_25_4 final : public MiniGameInputController {
