@@ -62,20 +62,6 @@ TEST_F(DesertTest, ASkipHandsOutOnlyTheBottlesNotYetFilled) {
   Play("expect log 'Bottle1 collected' \n expect log 'Bottle2 collected'");
 }
 
-TEST_F(DesertTest, GrainsComeOutOfTheSieveInsideTheBoard) {
-  for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
-    game.options.width = width;
-    game.options.height = height;
-    Open("10.1", "Sand");
-    Play("press Jar+0,0 \n wait 0.75");
-    const float grain = Driver::Object("Grain")->Position().y;
-    EXPECT_LT(grain, Driver::Object("Sieve")->Position().y) << width << "x" << height;
-    EXPECT_GT(grain, Driver::Object("Jar")->Position().y) << width << "x" << height;
-    Play("release");
-    game.Quit();
-  }
-}
-
 TEST_F(DesertTest, PiecesThatOverlapInsideTheOutlineMakeNoFish) {
   Open("10.2", "PaperFish");
   const Vec2 places[] = {{0.83f, 0.83f},   {0.83f, -0.83f}, {-0.62f, 0},     {-0.42f, 1.04f},

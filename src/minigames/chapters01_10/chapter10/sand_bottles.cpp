@@ -23,8 +23,7 @@ constexpr float kBottleScale = 0.63f;
 /// To either side, for the bottle and the grains alike.
 constexpr float kReach = 4.1f;
 constexpr DragBox kTrack{-kReach, kReach, kBottlePlace.y, kBottlePlace.y};
-/// Where the grains leave the sieve, above the controller's parent: inside the board, just under the sieve's cloth.
-constexpr float kSpawnHeight = 4.5f;
+constexpr float kSpawnHeight = 11;
 constexpr float kShortestGap = 0.7f, kLongestGap = 1, kGrainLife = 2.3f;
 
 }  // namespace
@@ -172,9 +171,8 @@ void BociceController_10_1::OnDisable() {
 }
 
 void BociceController_10_1::SpawnGrain() {
-  const Vec3 centre = object->Parent()->Position();
-  const float x = centre.x + Rng().Range(-kReach, kReach) * Puzzle::Fit();
-  sandPrefab->CopyAt({x, centre.y + kSpawnHeight * Puzzle::Fit(), 0}, 0, object)->SetActive(true);
+  const float x = object->Parent()->Position().x + Rng().Range(-kReach, kReach) * Puzzle::Fit();
+  sandPrefab->CopyAt({x, kSpawnHeight * Puzzle::Fit(), 0}, 0, object)->SetActive(true);
 }
 
 void BociceController_10_1::Pressed(Vec3 position, RayHit hitObject) {
