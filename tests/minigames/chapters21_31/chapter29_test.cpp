@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/renderer.h"
 #include "minigames/chapters21_31/chapter29/joystick.h"
 #include "minigames/chapters21_31/chapter29/kaleidoscope.h"
 #include "minigames/chapters21_31/chapter29/ring_pieces.h"
@@ -113,6 +114,9 @@ TEST_F(PierTest, TheCraneKeepsWhatOfTheLatestPushesBeginsItsRoute) {
     for (const int way : each.pushes) crane->MovePiece(way, Vec3(0));
     if (each.counter) {
       Play("expect field CraneGame JoystickController_29_2.counter " + std::to_string(*each.counter));
+      // The window lights as many lamps as pushes are matched.
+      for (int lamp = 0; lamp < 5; ++lamp)
+        EXPECT_EQ(The<Renderer>("Lamp" + std::to_string(lamp))->IsEnabled(), lamp < *each.counter) << lamp;
     } else {
       Play("expect not shown CraneGame");
     }

@@ -16,6 +16,7 @@ REGISTER_CLASS(JoystickController_29_2, MiniGameInputController);
 
 void JoystickController_29_2::Describe(ClassInfo<JoystickController_29_2>& info) {
   info.Field("directionSprites", &JoystickController_29_2::directionSprites)
+      .Field("countSprites", &JoystickController_29_2::countSprites)
       .Field("finalCombination", &JoystickController_29_2::finalCombination)
       .Field("counter", &JoystickController_29_2::counter)
       .Field("dragRange", &JoystickController_29_2::dragRange)
@@ -32,6 +33,12 @@ void JoystickController_29_2::Validate() {
     if (way < kRight || way > kDown) throw ContentError(fmt::format("a joystick's ways are 1 to 4, not {}", way));
   }
   if (dragRange <= 0) throw ContentError("a push goes some way");
+  if (!countSprites.empty() && countSprites.size() != finalCombination.size())
+    throw ContentError("the joystick's window has a lamp for each push of its route");
+}
+
+void JoystickController_29_2::ShowCount(size_t lit) {
+  for (size_t lamp = 0; lamp < countSprites.size(); ++lamp) countSprites[lamp]->SetEnabled(lamp < lit);
 }
 
 void JoystickController_29_2::Pressed(Vec3 position, RayHit hit) {
@@ -75,6 +82,7 @@ void JoystickController_29_2::MovePiece(int index, Vec3 pos) {
   } else {
     counter = index == finalCombination.front() ? 1 : 0;
   }
+  ShowCount(static_cast<size_t>(counter));
   if (counter == std::ssize(finalCombination)) Finish();
   CallAfter("DisableAllDirections", kBackToRestSeconds, &JoystickController_29_2::DisableAllDirections);
 }
@@ -100,5 +108,6 @@ void JoystickController_29_2::Finish() {
 
 void JoystickController_29_2::MiniGameSkipped(const std::string& miniGameId) {
   MiniGameInputController::MiniGameSkipped(miniGameId);
+  ShowCount(countSprites.size());
   Finish();
 }

@@ -1,5 +1,6 @@
 // Level 29.2: a joystick pushed one way at each touch, right, left, up or down. It shows the push for a moment and
-// springs back; a run of pushes in the set order opens it.
+// springs back; a run of pushes in the set order opens it. The lamps of the cabinet's window light one for each push of
+// the run matched so far.
 #pragma once
 
 #include "minigames/framework/mini_game_input_controller.h"
@@ -22,10 +23,14 @@ class JoystickController_29_2 final : public MiniGameInputController {
   void MovePiece(int index, Vec3 pos);
   void DisableAllDirections();
   void Finish();
+  /// Lights the first `lit` lamps of the window.
+  void ShowCount(size_t lit);
 
  private:
   /// The stick at rest, then pushed right, left, up and down.
   std::vector<Ref<Renderer>> directionSprites;
+  /// The window's lamps, one for each push of the route; as many are lit as pushes are matched.
+  std::vector<Ref<Renderer>> countSprites;
   Ref<JoystickDrag_29_2> joystickDrag;
   std::vector<int> finalCombination = {3, 1, 2, 3, 4};
   Vec3 startDragPos{0};
