@@ -312,11 +312,13 @@ void LevelOrder::LevelCompletedDialogClosed() {
 }
 
 void LevelOrder::WaitAndLoadNewLevel() {
-  const bool backToMenu = std::exchange(loadFinalAgain, false) || !isActiveLevelPlaying;
-  // Only a level that is played next counts as reached from the level-done dialog, and so may open with a story
-  // scene. The last level loaded again after the end of the book, like the active one after a replay, waits behind
-  // the menu: a scene there would lie over the book, and its end would open the level's screen over it too.
-  Load(ActiveLevel(), backToMenu ? TypeOfLoading::Entry : TypeOfLoading::LevelFinished);
+  const bool finalAgain = std::exchange(loadFinalAgain, false);
+  const bool backToMenu = finalAgain || !isActiveLevelPlaying;
+  // The last level loaded again after the end of the book counts as the active one playing, so it would pass for
+  // reached from the level-done dialog and open a story scene over the book, and the scene's end would open the
+  // level's screen over it too. It waits behind the menu as a level entered from there. The active level after a
+  // replay is not playing, and no scene opens over the book for it.
+  Load(ActiveLevel(), finalAgain ? TypeOfLoading::Entry : TypeOfLoading::LevelFinished);
   Show(backToMenu ? DialogIDs::MainMenu : DialogIDs::GamePlayMenu);
   ShowLevelNumber(activeLevelIndex);
 }

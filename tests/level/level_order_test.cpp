@@ -101,6 +101,7 @@ TEST_F(LevelOrderTest, FinishSkipAndReplayAreStoredAcrossARestart) {
     GoOn();
     EXPECT_EQ(Prefs::GetInt("previousScore") - before, points);
     EXPECT_EQ(LoadedLevel(), "9.5");
+    EXPECT_EQ(LevelManager::instance->GetCurrentTypeOfLoading(), LevelManager::TypeOfLoading::LevelFinished);
     Play("expect dialog MainMenu");
   }
   Play("restart \n expect pref LevelStateTemple1.1 Completed \n expect pref LevelStateTemple9.5 Active");

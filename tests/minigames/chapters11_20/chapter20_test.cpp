@@ -46,8 +46,12 @@ TEST_F(GiantsKitchenTest, TheShardTouchedLastIsDrawnOnTopAndNearest) {
   DragFrom(At("Shard3"), {0.5f, 0});
   DragFrom(At("Shard1"), {0.5f, 0});
   const auto order = [](std::string_view shard) { return Driver::Object(shard)->Get<Sprite>()->order; };
-  EXPECT_GT(order("Shard1"), order("Shard3"));
-  EXPECT_LT(Driver::Object("Shard1")->LocalPosition().z, Driver::Object("Shard3")->LocalPosition().z);
+  const auto depth = [](std::string_view shard) { return Driver::Object(shard)->LocalPosition().z; };
+  // From order 5 and the table's own plane up, a hundredth nearer for each.
+  EXPECT_EQ(order("Shard3"), 5);
+  EXPECT_EQ(order("Shard1"), 6);
+  EXPECT_FLOAT_EQ(depth("Shard3"), 0);
+  EXPECT_FLOAT_EQ(depth("Shard1"), -0.01f);
   DragFrom(At("Shard3"), {-0.5f, 0});
   EXPECT_GT(order("Shard3"), order("Shard1"));
 }

@@ -16,6 +16,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/gameservices/saves/save_load_controller.h"
 #include "support/game_test.h"
+#include "ui/dialogs/levels/choose_level_dialog.h"
 #include "ui/dialogs/screens/level_done_dialog.h"
 #include "ui/dialogs/small/confirmations.h"
 #include "ui/dialogs/small/no_internet_dialog.h"
@@ -114,6 +115,17 @@ TEST_F(DialogsTest, OnceALevelHasEndedItsButtonsOpenNothing) {
     EXPECT_THAT(UIManager::instance->openedDialogs, ElementsAre(GamePlayMenu));
     Play("tap SettingsButton \n ready \n expect dialog SettingsDialog \n quit");
   }
+}
+
+TEST_F(DialogsTest, WithEveryLevelDoneTheLevelListKeepsItsChoice) {
+  Play("menu 10.5");
+  const LevelsReordable& levels = LevelOrder::instance->finalLevels;
+  for (const Ref<SingleLevel> level : levels) {
+    level->SetLevelStateDirectly(level == levels.back() ? "FinalFinished" : "Completed");
+  }
+  ChooseLevelDialog::levelsDidChange = true;
+  Play("tap MainLevelsButton \n until shown LevelsPage \n wait 0.5 \n expect shown \"Level 1 button/Look/Ring\"");
+  Play(fmt::format("expect not shown \"Level {} button/Look/Ring\"", levels.size()));
 }
 
 TEST_F(DialogsTest, EmptyRemoteRecordsLeaveAWayOut) {

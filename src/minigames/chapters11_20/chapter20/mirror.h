@@ -47,8 +47,8 @@ class OgledaloController_20_2 final : public MiniGameInputController {
   Held<OgledaloPiece_20_2> tempOgledaloPiece;
   FingerDrag drag;
   bool finished = false;
-  /// Drawn from order 5 up.
-  DrawStack piecesList{5};
+  /// Drawn from order 5 up, the lowest in the table's plane.
+  DrawStack piecesList{5, 1, 0};
 };
 
 class OgledaloMovePiece_20_2 final : public Component {};

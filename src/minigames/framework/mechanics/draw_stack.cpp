@@ -4,8 +4,6 @@
 
 namespace {
 constexpr float kDepthStep = -0.01f;
-/// Leaves one step of depth for the pieces that were never raised.
-constexpr int kStepsToLowest = 2;
 }  // namespace
 
 void DrawStack::Raise(Ref<SceneObject> piece) {
@@ -17,7 +15,7 @@ void DrawStack::Raise(Ref<SceneObject> piece) {
 void DrawStack::Settle() const {
   SetOrders();
   for (int i = 0; i < std::ssize(pieces); ++i) {
-    pieces[i]->SetLocalPosition(WithZ(pieces[i]->LocalPosition(), kDepthStep * (i + kStepsToLowest)));
+    pieces[i]->SetLocalPosition(WithZ(pieces[i]->LocalPosition(), kDepthStep * static_cast<float>(i + depthFrom)));
   }
 }
 

@@ -7,8 +7,10 @@
 /// that content gave it.
 class DrawStack {
  public:
-  /// The lowest piece is drawn at `lowestOrder`, and each further one `orderStep` higher.
-  explicit DrawStack(int lowestOrder = 1, int orderStep = 1) : lowest(lowestOrder), step(orderStep) {}
+  /// The lowest piece is drawn at `lowestOrder`, and each further one `orderStep` higher. `Settle` lays the lowest
+  /// `depthFrom` steps of 0.01 in front of the content's plane.
+  explicit DrawStack(int lowestOrder = 1, int orderStep = 1, int depthFrom = 2)
+      : lowest(lowestOrder), step(orderStep), depthFrom(depthFrom) {}
 
   /// Puts it on top, and gives every piece's renderer its order.
   void Raise(Ref<SceneObject> piece);
@@ -18,7 +20,8 @@ class DrawStack {
   /// Starts from the pieces in the order that content lists them, lowest first, so that the first raise orders them
   /// all. It sets no order yet.
   void Reset(std::vector<Ref<SceneObject>> lowestFirst) { pieces = std::move(lowestFirst); }
-  /// Gives every piece its order and a local z from -0.02 down in steps of 0.01, so that a press hits the one on top.
+  /// Gives every piece its order and a local z from -0.01 × `depthFrom` down in steps of 0.01, so that a press hits
+  /// the one on top.
   void Settle() const;
   /// Lowest first.
   const std::vector<Ref<SceneObject>>& Pieces() const { return pieces; }
@@ -28,5 +31,6 @@ class DrawStack {
 
   int lowest;
   int step;
+  int depthFrom;
   std::vector<Ref<SceneObject>> pieces;
 };

@@ -78,9 +78,9 @@ void ChooseLevelDialog::OnEnable() {
 
 void ChooseLevelDialog::SpawnLevelButtons() {
   const LevelsReordable& levels = LevelOrder::instance->finalLevels;
-  // With every level done none is active, and Play then starts the last.
-  currentlySelected = LevelOrder::instance->activeLevelIndex;
+  // The active level is chosen afresh. With every level done none is, and the choice stays as it was.
   for (int i = 0; i < std::ssize(levels); ++i) SpawnButton(i, *levels[i]);
+  currentlySelected = std::clamp(currentlySelected, 0, std::max(static_cast<int>(levelButtons.size()) - 1, 0));
   if (!levelButtons.empty()) levelButtons.at(currentlySelected)->Select();
   levelsGenerated = true;
   LayOutColumns();
